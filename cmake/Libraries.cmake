@@ -1,0 +1,28 @@
+find_package(PkgConfig REQUIRED)
+
+find_package(benchmark REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(Freetype REQUIRED)
+find_package(glm REQUIRED)
+find_package(GTest REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(OpenAL REQUIRED)
+find_package(TinyGLTF REQUIRED)
+find_package(ZLIB REQUIRED)
+
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(Epoxy REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(FFmpeg REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale)
+pkg_check_modules(HarfBuzz REQUIRED IMPORTED_TARGET harfbuzz)
+pkg_check_modules(OpenXR REQUIRED IMPORTED_TARGET openxr)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SndFile REQUIRED IMPORTED_TARGET sndfile)
+pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
+pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
+
+# The two libraries that any header may use.
+add_library(qel_basics INTERFACE)
+target_link_libraries(qel_basics INTERFACE fmt::fmt glm::glm)
+target_compile_definitions(qel_basics INTERFACE GLM_FORCE_CTOR_INIT)

@@ -1,0 +1,19 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers -Werror)
+add_compile_options(-pthread -fno-math-errno -ffp-contract=off)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # g++ 12 raises these wrongly: inside the standard library once it inlines, and for a dynamic_cast of &reference.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-nonnull-compare)
+endif()
+add_link_options(-pthread -fuse-ld=mold LINKER:--as-needed)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # Relative paths let checkouts share one cache. The sloppiness is what a precompiled header needs.
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
