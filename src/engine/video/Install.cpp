@@ -1,0 +1,7 @@
+#include "engine/Modules.h"
+
+namespace qel {
+
+void InstallVideo(Engine&) {}
+
+}

@@ -1,0 +1,7 @@
+#include "toolkit/Toolkit.h"
+
+namespace qel {
+
+void InstallToolkit(Engine&) {}
+
+}
