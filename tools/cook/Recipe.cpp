@@ -1,0 +1,7 @@
+#include "cook/Recipe.h"
+
+namespace qel {
+
+void RegisterRecipes(Types&) {}
+
+}
