@@ -18,17 +18,17 @@ Vec2 GradientAt(uint32_t x, uint32_t y)
 
 }
 
-float PerlinNoise(float x, float y, int period)
+float PerlinNoise(float x, float y)
 {
     if (!std::isfinite(x) || !std::isfinite(y))
         return 0.5f;
 
-    const float wrap = period > 0 ? float(period) : 65536;
+    constexpr float kPeriod = 65536;
     const Vec2 cell = glm::floor(Vec2(x, y));
     const Vec2 within = Vec2(x, y) - cell;
     const auto slope = [&](Vec2 corner) {
         const Vec2 at = cell + corner;
-        return glm::dot(GradientAt(uint32_t(Repeat(at.x, wrap)), uint32_t(Repeat(at.y, wrap))), within - corner);
+        return glm::dot(GradientAt(uint32_t(Repeat(at.x, kPeriod)), uint32_t(Repeat(at.y, kPeriod))), within - corner);
     };
 
     const Vec2 ease = within * within * within * (within * (within * 6.f - 15.f) + 10.f);
