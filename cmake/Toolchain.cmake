@@ -11,9 +11,9 @@ endif()
 add_link_options(-pthread -fuse-ld=mold LINKER:--as-needed)
 
 find_program(CCACHE ccache)
-if(CCACHE)
-    # Relative paths let checkouts share one cache. The sloppiness is what a precompiled header needs.
+if(CCACHE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # Relative paths let checkouts share one cache. The type and the sloppiness let them share the precompiled header.
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_COMPILERTYPE=gcc
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()

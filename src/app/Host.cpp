@@ -51,6 +51,7 @@ int RunGame(const Options& options)
         if (verbose || line.level == LogLevel::Error)
             fmt::print(stderr, "{}\n", Log::ToText(line));
     });
+    Log::Info("Started with the seed {0}", options.engine.seed);
     Scenes::Get().LoadNow(std::span(Project::Get().scenes).first(1));
 
     const bool headless = engine.options().headless;

@@ -1,0 +1,61 @@
+#include "engine/data/FileSource.h"
+#include "support/BuildPaths.h"
+#include "support/Process.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <thread>
+
+namespace qel {
+namespace {
+
+using testing::HasSubstr;
+
+std::vector<std::string> Headless(const TempDir& saves, std::vector<std::string> options)
+{
+    options.insert(options.begin(), {BuildDir() / "game/qel", "--headless", "--save-dir", saves.path()});
+    return options;
+}
+
+TEST(Program, RunsOrSaysWhyNot)
+{
+    const TempDir folder;
+    std::filesystem::copy(BuildDir() / "game/data", folder / "broken", std::filesystem::copy_options::recursive);
+    WriteFile(folder / "broken/common/Boot.json", "{ \"type\": \"Scene\",\n \"objects\": 3 }");
+
+    const struct {
+        std::vector<std::string> options;
+        int exitCode;
+        std::string says;
+    } cases[] = {
+        {{"--frames", "10", "--seed", "7"}, 0, ""},
+        {{"--help"}, 0, "--save-dir"},
+        {{"--version"}, 0, "Qel 0."},
+        {{"--fast"}, 2, "--fast"},
+        {{"--frames", "-1"}, 2, "--frames: -1 is not a whole number"},
+        {{"--seed", "x"}, 2, "--seed"},
+        {{"--data-dir", folder / "nowhere"}, 1, "nowhere: the game's data is not here"},
+        {{"--data-dir", folder / "broken"}, 1, "common/Boot.json:2: "},
+    };
+    for (const auto& [options, exitCode, says] : cases) {
+        Process game(Headless(folder, options));
+        EXPECT_EQ(game.Wait(), exitCode) << game.output();
+        EXPECT_THAT(game.output(), HasSubstr(says));
+    }
+}
+
+TEST(Program, QuitsInGoodOrderOnASignal)
+{
+    const TempDir folder;
+    for (const int signal : {SIGINT, SIGTERM}) {
+        Process game(Headless(folder, {"--log"}));
+        for (int tries = 0; tries < 3000 && game.output().find("Started") == std::string::npos; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        game.Signal(signal);
+        EXPECT_EQ(game.Wait(), 0);
+    }
+}
+
+}
+}
