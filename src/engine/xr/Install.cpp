@@ -1,7 +1,18 @@
+#include "engine/Engine.h"
 #include "engine/Modules.h"
+#include "engine/data/Types.h"
+#include "engine/xr/PoseTracker.h"
+#include "engine/xr/Rig.h"
+#include "engine/xr/ScriptedDriver.h"
 
 namespace qel {
 
-void InstallXr(Engine&) {}
+void InstallXr(Engine& engine)
+{
+    Types::Get().Add<PoseTracker>();
+
+    Rig& rig = engine.AddService<Rig>(std::make_unique<ScriptedDriver>());
+    engine.during(Phase::Input).Add([&rig] { rig.Update(); });
+}
 
 }
