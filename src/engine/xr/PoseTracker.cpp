@@ -19,7 +19,8 @@ void PoseTracker::setDevice(Device device)
 const DeviceState& PoseTracker::state() const
 {
     const Rig& rig = Rig::Get();
-    return _device == Device::Head ? rig.head() : rig.controller(_device == Device::LeftHand ? Hand::Left : Hand::Right);
+    return _device == Device::Head ? rig.head()
+                                   : rig.controller(_device == Device::LeftHand ? Hand::Left : Hand::Right);
 }
 
 void PoseTracker::OnEnable()

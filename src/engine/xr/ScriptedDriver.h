@@ -6,8 +6,8 @@
 
 namespace qel {
 
-/// The player of a headless engine, who stands still until told otherwise. What is set here holds until it is set again,
-/// and reaches the rig at the start of the next frame. Velocities follow from the poses.
+/// The player of a headless engine, who stands still until told otherwise. What is set here holds until it is set
+/// again, and reaches the rig at the start of the next frame. Velocities follow from the poses.
 class ScriptedDriver final : public RigDriver {
 public:
     struct Device {
