@@ -1,7 +1,12 @@
 #include "engine/Modules.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/data/Types.h"
 
 namespace qel {
 
-void InstallAnimation(Engine&) {}
+void InstallAnimation(Engine&)
+{
+    Types::Get().Add<AnimationClip>();
+}
 
 }

@@ -1,7 +1,19 @@
+#include "engine/Engine.h"
 #include "engine/Modules.h"
+#include "engine/data/Types.h"
+#include "engine/timeline/ActivationTrack.h"
+#include "engine/timeline/AnimationTrack.h"
+#include "engine/timeline/Directors.h"
+#include "engine/timeline/TimelineAsset.h"
 
 namespace qel {
 
-void InstallTimeline(Engine&) {}
+void InstallTimeline(Engine& engine)
+{
+    Types::Get().Add<PlayableDirector, TimelineAsset, PlayableTrack, AnimationTrack, ActivationTrack>();
+
+    Directors& directors = engine.AddService<Directors>();
+    engine.during(Phase::Animation).Add([&directors] { directors.Update(); });
+}
 
 }
