@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Rotation.h"
+
+namespace qel {
+
+class Mesh;
+
+/// A shape as it stands in the world, with its object's scale worked in.
+struct ColliderForm {
+    enum class Kind {
+        None,
+        Box,        ///< `size` is half of each edge.
+        Capsule,    ///< `size.x` is the radius, and `size.y` half of the straight part, along y. A sphere has none.
+        Hull,       ///< `size` scales the mesh.
+        Triangles,  ///< Likewise.
+    };
+
+    static ColliderForm Sphere(Vec3 centre, float radius) { return Capsule(centre, centre, radius); }
+
+    /// Between the centres of its two caps.
+    static ColliderForm Capsule(Vec3 from, Vec3 to, float radius);
+
+    /// What `size` reaches from the centre of a box or a capsule.
+    Vec3 extents() const { return kind == Kind::Capsule ? Vec3(size.x, size.x + size.y, size.x) : size; }
+    Bounds bounds() const;
+
+    Kind kind = Kind::None;
+    Pose pose;
+    Vec3 size;
+    const Mesh* mesh = nullptr;
+};
+
+}
