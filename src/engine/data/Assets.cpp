@@ -22,7 +22,11 @@ std::shared_ptr<Asset> ReadAsset(const Json& json, const AssetKind& kind)
     try {
         return Assets::Get().Load(json.string(), kind);
     } catch (const ContentError& error) {
-        throw error.PlacedAt(json.place());
+        const auto standIn = Assets::Get()._standIns.find(kind.id);
+        if (standIn == Assets::Get()._standIns.end())
+            throw error.PlacedAt(json.place());
+        Log::Error("{}", error.PlacedAt(json.place()).what());
+        return standIn->second;
     }
 }
 
@@ -178,6 +182,7 @@ void Assets::Clear()
 {
     DropPrefetched();
     _loaded.clear();
+    _standIns.clear();
 }
 
 }

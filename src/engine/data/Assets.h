@@ -5,6 +5,7 @@
 #include "engine/system/Service.h"
 
 #include <future>
+#include <typeindex>
 
 namespace qel {
 
@@ -27,6 +28,13 @@ public:
     }
 
     std::shared_ptr<Asset> Load(const std::string& path, const AssetKind& kind);
+
+    /// From now on, a field that names a missing or damaged T is logged and gets this, and the rest of its file loads.
+    template <class T>
+    void SetStandIn(std::shared_ptr<T> standIn)
+    {
+        _standIns[typeid(T)] = std::move(standIn);
+    }
 
     /// The JSON at a path, which must be a record of the given "type".
     std::shared_ptr<const Json> Document(const std::string& path, std::string_view type);
@@ -61,6 +69,7 @@ private:
 
     FileStack _files;
     Prefetch _prefetched;
+    std::map<std::type_index, std::shared_ptr<Asset>> _standIns;
     std::map<std::string, std::shared_ptr<Asset>> _loaded;  ///< By file name.
     std::vector<std::string> _loading;                      ///< The files being read, the innermost last.
 };

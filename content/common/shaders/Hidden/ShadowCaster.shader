@@ -1,0 +1,7 @@
+{}
+---
+#include "Mesh"
+
+#ifdef FRAGMENT
+void main() {}
+#endif

@@ -1,0 +1,59 @@
+// What every shader may know of the eye that it is drawn for.
+
+layout(std140, binding = 0) uniform View {
+    mat4 uWorldToClip;
+    mat4 uWorldToEye;
+    mat4 uProjection;
+    mat4 uClipToWorld;
+    vec4 uViewport;  // Left, bottom, width and height, in pixels.
+    vec4 uFogColour;  // Its alpha is 1 while there is fog.
+    vec3 uEyePosition;
+    float uTime;
+    vec2 uFogRange;
+    float uUnscaledTime;
+    float uHasSceneDepth;
+};
+
+layout(binding = 15) uniform sampler2D uSceneDepth;
+
+const float kPi = 3.14159265;
+
+// How far ahead the solid surface at a pixel is. Without a depth texture, very far.
+float SceneDepth(vec2 pixel)
+{
+    if (uHasSceneDepth == 0.0)
+        return 1e6;
+    float stored = texelFetch(uSceneDepth, ivec2(pixel), 0).r;
+    return uProjection[3][2] / (stored * 2.0 - 1.0 - uProjection[2][2]);
+}
+
+float DepthOf(vec3 position)
+{
+    return (uWorldToEye * vec4(position, 1.0)).z;
+}
+
+// By distance and not by depth, so that it stays put as the head turns.
+float FogAt(vec3 position)
+{
+    return uFogColour.a * clamp((distance(position, uEyePosition) - uFogRange.x) / uFogRange.y, 0.0, 1.0);
+}
+
+// What is added to the picture fades to nothing in fog, and the rest to the fog's colour.
+vec4 Fogged(vec4 colour, vec3 position)
+{
+#ifdef ADDITIVE
+    return vec4(colour.rgb * (1.0 - FogAt(position)), colour.a);
+#else
+    return vec4(mix(colour.rgb, uFogColour.rgb, FogAt(position)), colour.a);
+#endif
+}
+
+vec2 Tiled(vec2 uv, vec4 tiling)
+{
+    return uv * tiling.xy + tiling.zw;
+}
+
+float Luminance(vec3 colour)
+{
+    return dot(colour, vec3(0.2126, 0.7152, 0.0722));
+}
