@@ -5,6 +5,7 @@
 #include "engine/data/Assets.h"
 #include "engine/data/Bundle.h"
 #include "engine/data/Project.h"
+#include "engine/navigation/NavSurface.h"
 #include "engine/scene/Scenes.h"
 #include "game/Game.h"
 
@@ -163,13 +164,19 @@ void Cooker::CheckFile(const fs::path& file)
     if (extension == ".json") {
         const std::string type = TypeName(Json::Parse(Assets::Get().files().Read(file), file));
         if (type == "Scene")
-            Scenes::Read(AssetPath(file));
+            BakeNavigation(*Scenes::Read(AssetPath(file)));
         else if (file != "project.json")
             Assets::Load<Asset>(AssetPath(file));
     } else if (Types::Get().decoders().contains(extension)) {
         const char* const only[] = {extension.c_str()};
         Assets::Get().Load(AssetPath(file), {typeid(Asset), [](const Asset&) { return true; }, only});
     }
+}
+
+void Cooker::BakeNavigation(const Scene& scene) const
+{
+    if (const auto* surface = scene.holder().GetComponentInChildren<NavSurface>(Inactive::Include))
+        WriteFile(StageOf(scene.path()) / (scene.path() + NavMesh::kExtensions[0]), surface->Bake());
 }
 
 void Cooker::Ship() const

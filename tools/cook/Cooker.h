@@ -9,6 +9,8 @@
 
 namespace qel {
 
+class Scene;
+
 /// Turns the content into the shipped data: it stages every file, making the media on the way, checks all of it by
 /// loading it as the game will, and only then replaces what was shipped before.
 class Cooker {
@@ -26,6 +28,7 @@ private:
     void MakeMedia(const std::vector<Medium>& media);
     void Check();
     void CheckFile(const std::filesystem::path& file);
+    void BakeNavigation(const Scene& scene) const;
     void Ship() const;
 
     /// The folder that a file is staged under: that of the data, or of its bundle.
