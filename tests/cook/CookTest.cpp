@@ -1,9 +1,14 @@
 #include "engine/data/Bundle.h"
 #include "engine/data/ContentError.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/render/Mesh.h"
+#include "engine/sound/AudioClip.h"
+#include "engine/video/VideoDecoder.h"
 #include "support/BuildPaths.h"
 #include "support/Near.h"
 #include "support/Process.h"
+
+#include <complex>
 
 namespace qel {
 namespace {
@@ -35,8 +40,24 @@ protected:
         return cook.output();
     }
 
+    std::shared_ptr<AudioClip> Clip(const std::string& file) const
+    {
+        return std::static_pointer_cast<AudioClip>(AudioClip::Decode(ReadFile(folder / "game/data" / file), {}));
+    }
+
     TempDir folder;
 };
+
+/// The amplitude, in 0..1, of one frequency in a tenth of a second.
+double Strength(const AudioClip& clip, double hertz, double from)
+{
+    const std::vector<int16_t> samples = clip.ReadSamples();
+    const int first = int(from * clip.sampleRate()), count = clip.sampleRate() / 10;
+    std::complex<double> sum;
+    for (int i = first; i < first + count; ++i)
+        sum += samples[i] / 32768.0 * std::polar(1.0, 2 * kPi * hertz * i / clip.sampleRate());
+    return 2 * std::abs(sum) / count;
+}
 
 TEST_F(Cook, ShipsALevelAsABundleBesideTheData)
 {
@@ -86,6 +107,83 @@ TEST_F(Cook, EachShapeIsClosedFacesOutAndLiesWhereItWasPut)
         EXPECT_THAT(mesh->bounds().centre(), Near(Vec3(5, 0, 1), 0.001f)) << fields;
         EXPECT_THROW(Mesh::Decode(bytes.substr(0, bytes.size() / 2), ".glb"), ContentError);
     }
+}
+
+TEST_F(Cook, PlaysATuneOnItsTempo)
+{
+    Write("common/Tune", R"({ "type": "SoundRecipe", "tempo": 120, "length": 8,
+        "layers": [{ "notes": "A4 - A3+C#5:2", "volume": 50, "release": 0 }] })");
+    ASSERT_EQ(Run(), "");
+    const auto clip = Clip("common/Tune.ogg");
+    EXPECT_EQ(clip->length(), 4);
+    for (const double bar : {0, 2}) {
+        EXPECT_NEAR(Strength(*clip, 440, bar + 0.2), 0.35, 0.03);
+        EXPECT_LT(Strength(*clip, 440, bar + 0.7), 0.001);
+        EXPECT_NEAR(Strength(*clip, 220, bar + 1.5), 0.35, 0.03);
+        EXPECT_NEAR(Strength(*clip, 554.4, bar + 1.5), 0.35, 0.03);
+    }
+    EXPECT_LT(std::ranges::max(clip->ReadSamples()), 0.8 * 32768);
+
+    const std::string whole = ReadFile(folder / "game/data/common/Tune.ogg");
+    EXPECT_THROW(AudioClip::Decode(whole.substr(0, whole.size() - 1), {}), ContentError);
+}
+
+TEST_F(Cook, ALoopHasNoSeam)
+{
+    Write("common/Hum", R"({ "type": "SoundRecipe", "loop": true, "layers": [{ "frequency": 100.4 },
+        { "voice": "Noise", "lowPass": 60 },
+        { "voice": "Struck", "frequency": 300, "partials": [1], "start": 0.9, "decay": 2, "release": 2 }] })");
+    ASSERT_EQ(Run(), "");
+    const auto clip = Clip("common/Hum.wav");
+    const std::vector<int16_t> samples = clip->ReadSamples();
+    EXPECT_NEAR(samples.front(), samples.back(), 700);
+    EXPECT_NEAR(Strength(*clip, 100, 0.05), Strength(*clip, 100, 0.5), 0.02);
+    EXPECT_GT(Strength(*clip, 300, 0), 3 * Strength(*clip, 300, 0.5));
+}
+
+TEST_F(Cook, SpeaksATextWhateverItLooksLike)
+{
+    Write("common/Line", R"({ "type": "SpeechRecipe", "text": "--version; the tide is turning" })");
+    ASSERT_EQ(Run(), "");
+    EXPECT_GT(Clip("common/Line.ogg")->length(), 1.5);
+}
+
+TEST_F(Cook, FilmsMovingShapes)
+{
+    Write("streaming/Video/Buoy", R"({ "type": "VideoRecipe", "width": 32, "height": 32, "length": 1,
+        "layers": [{ "colour": "#ff0000", "width": 0.5, "height": 0.5, "y": [[0, 0.25], [1, 0.75]] }] })");
+    ASSERT_EQ(Run(), "");
+    VideoDecoder video(folder / "game/data/streaming/Video/Buoy.mp4");
+    EXPECT_NEAR(video.length(), 1, 0.001);
+    VideoFrame frame;
+    const auto redInRow = [&](int y) { return frame.pixels.at(4 * (32 * y + 16)); };
+    ASSERT_TRUE(video.Read(frame));
+    EXPECT_GT(redInRow(8), redInRow(24) + 200);
+    while (video.Read(frame)) {
+    }
+    EXPECT_GT(redInRow(24), redInRow(8) + 200);
+}
+
+TEST_F(Cook, BakesALevelsNavigationMeshIntoItsBundle)
+{
+    Write("Far/Far", R"({ "type": "Scene", "objects": [
+        { "position": [20, 1, 0], "components": { "NavSurface": {}, "BoxCollider": { "size": [6, 2, 6] } } }] })");
+    ASSERT_EQ(Run(), "");
+    const NavMesh mesh(Bundle(folder / "game/far").Read("Far/Far.nav"));
+    EXPECT_THAT(mesh.ClosestPoint({20, 2.5f, 0}, 1), testing::Optional(Near(Vec3(20, 2, 0), 0.04f)));
+    EXPECT_FALSE(mesh.ClosestPoint({25, 2, 0}, 1));
+}
+
+TEST_F(Cook, NamesMediaThatCannotBeMade)
+{
+    Write("common/Tune", R"({ "type": "SoundRecipe", "layers": [{ "notes": "H4" }] })");
+    Write("common/Hush", R"({ "type": "SoundRecipe" })");
+    Write("common/Line", R"({ "type": "SpeechRecipe", "text": "Ahoy", "voice": "xx" })");
+    Write("common/Film", R"({ "type": "VideoRecipe", "width": 33 })");
+    EXPECT_THAT(Run(), AllOf(HasSubstr(R"(common/Tune.json: "H4" is no pitch)"),
+                             HasSubstr("common/Hush.json: this sound is silent"),
+                             HasSubstr("common/Line.json: espeak-ng failed"),
+                             HasSubstr("common/Film.json: a video's width and height must be even")));
 }
 
 }

@@ -1,13 +1,16 @@
 #include "cook/Recipe.h"
 
 #include "cook/ShapeRecipe.h"
+#include "cook/SoundRecipe.h"
+#include "cook/SpeechRecipe.h"
 #include "cook/TextureRecipe.h"
+#include "cook/VideoRecipe.h"
 
 namespace qel {
 
 void RegisterRecipes(Types& types)
 {
-    types.Add<ShapeRecipe, TextureRecipe>();
+    types.Add<ShapeRecipe, SoundRecipe, SpeechRecipe, TextureRecipe, VideoRecipe>();
 }
 
 }
