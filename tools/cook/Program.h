@@ -12,8 +12,7 @@ void RunProgram(std::vector<std::string> command);
 /// A file to work in, beside the one that is being made. It is removed at the end of its scope.
 class ScratchFile {
 public:
-    ScratchFile(const std::filesystem::path& beside, const char* extension)
-        : _path(absolute(beside).concat(extension))
+    ScratchFile(const std::filesystem::path& beside, const char* extension) : _path(absolute(beside).concat(extension))
     {}
     ScratchFile(const ScratchFile&) = delete;
     ~ScratchFile();

@@ -22,7 +22,7 @@ public:
         static void Describe(TypeBuilder<Layer>& type);
 
         Voice voice = Voice::Sine;
-        Curve frequency = Curve::Constant(440);          ///< Hertz. A tune moves it as if this were A4.
+        Curve frequency = Curve::Constant(440);              ///< Hertz. A tune moves it as if this were A4.
         std::vector<float> partials{1, 2.76f, 5.4f, 8.93f};  ///< Times the frequency. These are a metal bar's.
         Curve volume = Curve::Constant(1);
         Curve lowPass;   ///< Hertz.
@@ -50,8 +50,8 @@ public:
     void Make(const std::filesystem::path& file) const override;
 
 private:
-    float _tempo = 60;  ///< Beats a minute. At 60 a beat is a second.
-    float _length = 1;  ///< Beats.
+    float _tempo = 60;   ///< Beats a minute. At 60 a beat is a second.
+    float _length = 1;   ///< Beats.
     bool _loop = false;  ///< What rings past the end comes in at the start.
     float _peak = 0.7f;
     Vec2 _echo;  ///< Its delay in beats, and how much of it comes back each time.

@@ -25,7 +25,8 @@ void Paint(std::vector<Colour>& pixels, int width, int height, const Layer& laye
         return;
 
     const Vec2 edge = glm::max(Vec2(layer.softness), 1.f / half);
-    const glm::ivec2 from = glm::clamp(centre - half, Vec2(0), size), to = glm::clamp(centre + half + 1.f, Vec2(0), size);
+    const glm::ivec2 from = glm::clamp(centre - half, Vec2(0), size),
+                     to = glm::clamp(centre + half + 1.f, Vec2(0), size);
     for (int y = from.y; y < to.y; ++y) {
         for (int x = from.x; x < to.x; ++x) {
             const Vec2 out = glm::abs(Vec2(x, y) + 0.5f - centre) / half;

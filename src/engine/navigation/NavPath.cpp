@@ -75,7 +75,9 @@ void NavPath::FindCorners()
     float corners[kMostCorners][3];
     unsigned char flags[kMostCorners];
     dtPolyRef polygons[kMostCorners];
-    const auto find = [&] { return _corridor->findCorners(corners[0], flags, polygons, kMostCorners, query, &kAnywhere); };
+    const auto find = [&] {
+        return _corridor->findCorners(corners[0], flags, polygons, kMostCorners, query, &kAnywhere);
+    };
 
     // The search goes from polygon to polygon, and may have left a bend that nothing calls for.
     int count = find();

@@ -1,7 +1,14 @@
 #include "engine/Modules.h"
+#include "engine/data/Types.h"
+#include "engine/video/VideoDecoder.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace qel {
 
-void InstallVideo(Engine&) {}
+void InstallVideo(Engine&)
+{
+    Types::Get().Add<VideoPlayer>();
+    VideoDecoder::Silence();
+}
 
 }

@@ -129,9 +129,9 @@ void VideoDecoder::Convert(VideoFrame& frame)
     Codec& codec = *_codec;
     const AVFrame& picture = *codec.picture;
     Require(std::max(picture.width, picture.height) <= kLargestSide, "this video is too large");
-    codec.scaler = sws_getCachedContext(codec.scaler, picture.width, picture.height, AVPixelFormat(picture.format),
-                                        picture.width, picture.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr,
-                                        nullptr);
+    codec.scaler =
+        sws_getCachedContext(codec.scaler, picture.width, picture.height, AVPixelFormat(picture.format), picture.width,
+                             picture.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     Require(codec.scaler, "this video's colours cannot be decoded");
     const int* matrix = sws_getCoefficients(picture.colorspace);
     sws_setColorspaceDetails(codec.scaler, matrix, picture.color_range == AVCOL_RANGE_JPEG, matrix, 1, 0, 1 << 16,
@@ -147,7 +147,8 @@ void VideoDecoder::Convert(VideoFrame& frame)
     frame.height = picture.height;
     frame.pixels.clear();
     for (long y = picture.height - 1; y >= 0; --y)
-        frame.pixels.insert(frame.pixels.end(), planes[0] + y * strides[0], planes[0] + y * strides[0] + 4 * picture.width);
+        frame.pixels.insert(frame.pixels.end(), planes[0] + y * strides[0],
+                            planes[0] + y * strides[0] + 4 * picture.width);
 }
 
 }

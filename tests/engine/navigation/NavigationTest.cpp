@@ -28,7 +28,10 @@ protected:
         return object.AddComponent<NavAgent>();
     }
 
-    static bool HasArrived(const NavAgent& agent) { return !agent.isPathPending() && agent.remainingDistance() < 0.02f; }
+    static bool HasArrived(const NavAgent& agent)
+    {
+        return !agent.isPathPending() && agent.remainingDistance() < 0.02f;
+    }
 };
 
 TEST_F(Agents, WalkRoundAWall)
@@ -42,12 +45,14 @@ TEST_F(Agents, WalkRoundAWall)
     EXPECT_NEAR(agent.remainingDistance(), 9.8f, 0.6f);
     EXPECT_THAT(agent.steeringPoint(), Near(Vec3(4.4f, 0, -0.4f), 0.5f));
 
-    EXPECT_TRUE(StepUntil([&] {
-        const Vec3 at = agent.transform().position();
-        EXPECT_GT(Distance(at, {Clamp(at.x, -4, 4), 0, 0}), 0.35f);
-        EXPECT_LE(Length(Horizontal(agent.velocity())), agent.speed + 0.01f);
-        return HasArrived(agent);
-    }, 5));
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            const Vec3 at = agent.transform().position();
+            EXPECT_GT(Distance(at, {Clamp(at.x, -4, 4), 0, 0}), 0.35f);
+            EXPECT_LE(Length(Horizontal(agent.velocity())), agent.speed + 0.01f);
+            return HasArrived(agent);
+        },
+        5));
     Step(2);
     EXPECT_THAT(agent.transform().position(), Near(Vec3(1, 0, 3), 0.04f));
     EXPECT_EQ(agent.velocity(), Vec3());
@@ -70,7 +75,8 @@ TEST_F(Agents, OnlySolidStaticCollidersAreInTheWay)
 
 TEST_F(Agents, ClimbARamp)
 {
-    LoadYard(R"({ "position": [0, 1, 0], "rotation": [-20, 0, 0], "components": { "BoxCollider": { "size": [3, 0.1, 6] } } },
+    LoadYard(
+        R"({ "position": [0, 1, 0], "rotation": [-20, 0, 0], "components": { "BoxCollider": { "size": [3, 0.1, 6] } } },
                 { "position": [0, 1, 4.8], "components": { "BoxCollider": { "size": [3, 2.1, 4] } } })");
     NavAgent& agent = AgentAt({5, 0, 5});
     agent.SetDestination({0, 2.1f, 5});
