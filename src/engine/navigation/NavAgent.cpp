@@ -11,6 +11,11 @@ constexpr float kArrived = 0.01f;
 constexpr float kLookAhead = 2;
 constexpr float kPassingRoom = 0.05f;
 
+// Seconds in a jam before an agent gives way. The newer of two does so first, and the older only if that did not help.
+constexpr float kShortPatience = 0.3f;
+constexpr float kLongPatience = 3;
+constexpr float kGivingWay = 1.2f;
+
 }
 
 void NavAgent::Describe(TypeBuilder<NavAgent>& type)
@@ -37,6 +42,7 @@ void NavAgent::OnDisable()
     _destination = _leftAt = std::nullopt;
     _velocity = {};
     _pathPending = _hasPath = false;
+    _jamTime = _retreatTime = 0;
 }
 
 bool NavAgent::SetDestination(Vec3 destination)
@@ -64,6 +70,11 @@ float NavAgent::remainingDistance() const
 Vec3 NavAgent::steeringPoint() const
 {
     return _hasPath ? _path->corner() : transform().position();
+}
+
+bool NavAgent::hasWayToGo() const
+{
+    return !_stopped && remainingDistance() > kArrived;
 }
 
 bool NavAgent::KeepFooting()
@@ -102,11 +113,11 @@ void NavAgent::Update()
         _hasPath = true;
     }
 
-    const bool hasWayToGo = !_stopped && remainingDistance() > kArrived;
-    if (Time::delta() > 0 && (hasWayToGo || _velocity != Vec3())) {
-        if (turnsItself && hasWayToGo)
+    if (Time::delta() > 0 && (hasWayToGo() || _velocity != Vec3())) {
+        if (turnsItself && hasWayToGo())
             Turn();
         Walk();
+        WatchForJam();
     }
 }
 
@@ -125,8 +136,8 @@ void NavAgent::Walk()
     const float remaining = _path->length();
 
     // It plans to brake half as hard as it can, which leaves the rest for steering.
-    const float wanted = _stopped || !(speed > 0) ? 0 : std::min(speed, std::sqrt(acceleration * remaining));
-    const Vec3 direction = Avoid(Normalised(Horizontal(_path->corner() - from)));
+    const float wanted = !hasWayToGo() || !(speed > 0) ? 0 : std::min(speed, std::sqrt(acceleration * remaining));
+    const Vec3 direction = _retreatTime > 0 ? _retreat : Avoid(heading());
     const Vec3 step = MoveTowards(Horizontal(_velocity), direction * wanted, acceleration * delta) * delta;
     const bool arrives = remaining <= Length(step) + kArrived;
     if (!IsFinite(step))
@@ -144,13 +155,43 @@ void NavAgent::Walk()
     _leftAt = transform().position();
 }
 
+Vec3 NavAgent::heading() const
+{
+    return Normalised(Horizontal(steeringPoint() - transform().position()));
+}
+
+void NavAgent::WatchForJam()
+{
+    _retreatTime -= Time::delta();
+    const NavAgent* blocker = nullptr;
+    ForEachNeighbour([&](const NavAgent& other, Vec3 centre, float clearance) {
+        const Vec3 offset = Horizontal(centre - _path->position());
+        if (other.hasWayToGo() && Length(offset) < clearance + 2 * kPassingRoom && Dot(offset, heading()) > 0)
+            blocker = &other;
+    });
+    const bool isJammed = blocker && hasWayToGo() && Dot(_velocity, heading()) < speed / 4;
+    _jamTime = isJammed ? _jamTime + Time::delta() : 0;
+    if (!isJammed || _jamTime < (blocker->handle().generation < handle().generation ? kShortPatience : kLongPatience))
+        return;
+
+    // Back, and out of the other's way by whichever side has room.
+    const Vec3 back = Normalised(Horizontal(_path->position() - blocker->transform().position()));
+    Vec3 aside = Cross(kUp, back);
+    aside *= Sign(-Dot(aside, blocker->heading()));
+    if (!_path->IsClear(_path->position() + (back + aside) * radius))
+        aside = -aside;
+    _retreat = Normalised(back + aside);
+    _retreatTime = std::min(kGivingWay, 4 * radius / speed + 0.3f);
+    _jamTime = 0;
+}
+
 Vec3 NavAgent::Avoid(Vec3 direction) const
 {
     const Vec3 position = _path->position();
     const Vec3 right = Cross(kUp, direction);
     Vec3 steered = direction;
     float nearestGap = kLookAhead;
-    ForEachNeighbour([&](Vec3 centre, float clearance) {
+    ForEachNeighbour([&](const NavAgent&, Vec3 centre, float clearance) {
         const Vec3 offset = Horizontal(centre - position);
         const float distance = Length(offset), ahead = Dot(offset, direction), aside = Dot(offset, right);
         const float berth = clearance + kPassingRoom;
@@ -171,20 +212,20 @@ Vec3 NavAgent::Avoid(Vec3 direction) const
 
 Vec3 NavAgent::PushedOut(Vec3 point) const
 {
-    ForEachNeighbour([&](Vec3 centre, float clearance) {
+    ForEachNeighbour([&](const NavAgent&, Vec3 centre, float clearance) {
         const Vec3 away = Horizontal(point - centre);
         point += Normalised(away) * std::max(0.f, clearance - Length(away));
     });
     return point;
 }
 
-void NavAgent::ForEachNeighbour(FunctionRef<void(Vec3, float)> visit) const
+void NavAgent::ForEachNeighbour(FunctionRef<void(const NavAgent&, Vec3, float)> visit) const
 {
     Navigation::Get().agents.ForEach([&](const NavAgent& other) {
         const Vec3 centre = other.transform().position();
         const float above = centre.y - _path->position().y;
         if (&other != this && above < height && -above < other.height)
-            visit(centre, radius + other.radius);
+            visit(other, centre, radius + other.radius);
     });
 }
 

@@ -55,19 +55,26 @@ public:
     void Update();
 
 private:
+    bool hasWayToGo() const;
+    Vec3 heading() const;
+
     /// False if it is on no mesh.
     bool KeepFooting();
     void Turn();
     void Walk();
+    void WatchForJam();
     Vec3 Avoid(Vec3 direction) const;
     Vec3 PushedOut(Vec3 point) const;
-    void ForEachNeighbour(FunctionRef<void(Vec3 centre, float clearance)> visit) const;
+    void ForEachNeighbour(FunctionRef<void(const NavAgent&, Vec3 centre, float clearance)> visit) const;
 
     Ref<NavSurface> _surface;
     std::unique_ptr<NavPath> _path;
     std::optional<Vec3> _destination;
     std::optional<Vec3> _leftAt;  ///< Where its object was when the agent last looked.
     Vec3 _velocity;
+    Vec3 _retreat;  ///< The direction in which it gives way, for as long as `_retreatTime` lasts.
+    float _retreatTime = 0;
+    float _jamTime = 0;
     bool _pathPending = false;
     bool _hasPath = false;
     bool _stopped = false;

@@ -134,6 +134,18 @@ TEST_F(Agents, PassEachOtherWithoutTouching)
     EXPECT_THAT(agents[0]->transform().position(), Near(Vec3(), 0.03f));
 }
 
+TEST_F(Agents, OneGivesWayInADoorway)
+{
+    LoadYard(R"({ "position": [-5.8, 1.5, 0], "components": { "BoxCollider": { "size": [10, 3, 2] } } },
+                { "position": [5.8, 1.5, 0], "components": { "BoxCollider": { "size": [10, 3, 2] } } })");
+    NavAgent& first = AgentAt({0, 0, -5});
+    NavAgent& second = AgentAt({0, 0, 5});
+    first.SetDestination({0, 0, 5});
+    second.SetDestination({0, 0, -5});
+    EXPECT_TRUE(StepUntil([&] { return HasArrived(first) && HasArrived(second); }, 20));
+    EXPECT_THAT(first.transform().position(), Near(Vec3(0, 0, 5), 0.04f));
+}
+
 TEST_F(Agents, GoAsNearAsTheyCanAndFindTheirWayAnewWhenMoved)
 {
     LoadYard(R"({ "position": [0, 1.5, 0], "components": { "BoxCollider": { "size": [20, 3, 0.2] } } })");
