@@ -4,13 +4,14 @@
 #include "cook/SoundRecipe.h"
 #include "cook/SpeechRecipe.h"
 #include "cook/TextureRecipe.h"
+#include "cook/TypefaceRecipe.h"
 #include "cook/VideoRecipe.h"
 
 namespace qel {
 
 void RegisterRecipes(Types& types)
 {
-    types.Add<ShapeRecipe, SoundRecipe, SpeechRecipe, TextureRecipe, VideoRecipe>();
+    types.Add<ShapeRecipe, SoundRecipe, SpeechRecipe, TextureRecipe, TypefaceRecipe, VideoRecipe>();
 }
 
 }

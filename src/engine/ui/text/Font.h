@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/ui/Rectangle.h"
+#include "engine/ui/text/Typeface.h"
+
+namespace qel {
+
+class Texture;
+
+/// A family of typefaces, and the one texture that holds the glyphs that have been drawn from them.
+/// The glyphs are distance fields, so they stay sharp at any size.
+class Font final : public Asset {
+public:
+    struct Sprite {
+        Area area;  ///< In ems, from the pen.
+        Area uvs;
+    };
+
+    static void Describe(TypeBuilder<Font>& type);
+
+    void OnLoaded() override;
+
+    /// It has no typefaces, and takes the place of a font that is missing or damaged.
+    bool isStandIn() const { return !_regular; }
+
+    const Typeface& regular() const { return *_regular; }
+
+    /// The first typeface that has the character.
+    const Typeface& TypefaceFor(char32_t character, bool bold) const;
+
+    /// Puts the glyph into the texture if it is not there yet. A full texture is begun afresh.
+    Sprite SpriteOf(const Typeface& typeface, uint32_t glyph);
+
+    /// Puts a text's glyphs into the texture ahead of the frame that shows them.
+    void RequestCharacters(std::string_view text, bool bold);
+
+    int glyphCount() const { return int(_sprites.size()); }
+    const std::shared_ptr<Texture>& texture();
+
+private:
+    Sprite Pack(const Typeface::Picture& picture);
+
+    std::shared_ptr<Typeface> _regular;
+    std::shared_ptr<Typeface> _bold;
+    std::vector<std::shared_ptr<Typeface>> _fallbacks;
+
+    std::shared_ptr<Texture> _texture;
+    std::map<std::pair<const Typeface*, uint32_t>, Sprite> _sprites;
+    glm::ivec2 _cursor{0};
+    int _shelfHeight = 0;
+};
+
+}

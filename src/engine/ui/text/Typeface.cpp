@@ -1,0 +1,101 @@
+#include "engine/ui/text/Typeface.h"
+
+#include "engine/data/ContentError.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb.h>
+
+namespace qel {
+
+/// Each typeface has a library of its own, because a library is not safe to share between threads.
+struct Typeface::Faces {
+    ~Faces()
+    {
+        hb_buffer_destroy(buffer);
+        hb_font_destroy(shaper);
+        FT_Done_FreeType(library);
+    }
+
+    std::string bytes;
+    FT_Library library = nullptr;
+    FT_Face outlines = nullptr;
+    hb_font_t* shaper = nullptr;
+    hb_buffer_t* buffer = nullptr;
+};
+
+std::shared_ptr<Asset> Typeface::Decode(std::string bytes, std::string_view)
+{
+    return std::make_shared<Typeface>(std::move(bytes));
+}
+
+Typeface::Typeface(std::string bytes) : _faces(std::make_unique<Faces>())
+{
+    Faces& faces = *_faces;
+    faces.bytes = std::move(bytes);
+    const auto* data = reinterpret_cast<const FT_Byte*>(faces.bytes.data());
+    if (FT_Init_FreeType(&faces.library) ||
+        FT_New_Memory_Face(faces.library, data, std::ssize(faces.bytes), 0, &faces.outlines) ||
+        !FT_IS_SCALABLE(faces.outlines) || FT_Set_Pixel_Sizes(faces.outlines, 0, kPixelsPerEm))
+        throw ContentError("this is not a TrueType font");
+
+    hb_blob_t* blob = hb_blob_create(faces.bytes.data(), faces.bytes.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+    hb_face_t* face = hb_face_create(blob, 0);
+    faces.shaper = hb_font_create(face);
+    faces.buffer = hb_buffer_create();
+    hb_face_destroy(face);
+    hb_blob_destroy(blob);
+}
+
+Typeface::~Typeface() = default;
+
+bool Typeface::Has(char32_t character) const
+{
+    return FT_Get_Char_Index(_faces->outlines, character) != 0;
+}
+
+float Typeface::ascent() const
+{
+    return float(_faces->outlines->ascender) / float(_faces->outlines->units_per_EM);
+}
+
+float Typeface::descent() const
+{
+    return float(-_faces->outlines->descender) / float(_faces->outlines->units_per_EM);
+}
+
+void Typeface::Shape(std::span<const uint32_t> text, size_t begin, size_t end, std::vector<Glyph>& glyphs) const
+{
+    hb_buffer_t* buffer = _faces->buffer;
+    hb_buffer_clear_contents(buffer);
+    hb_buffer_add_codepoints(buffer, text.data(), int(text.size()), begin, int(end - begin));
+    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(_faces->shaper, buffer, nullptr, 0);
+
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, nullptr);
+    const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer, nullptr);
+    const float em = _faces->outlines->units_per_EM;
+    glyphs.clear();
+    for (unsigned i = 0; i < hb_buffer_get_length(buffer); ++i)
+        glyphs.push_back({infos[i].codepoint, infos[i].cluster, Vec2(places[i].x_offset, places[i].y_offset) / em,
+                          float(places[i].x_advance) / em});
+}
+
+Typeface::Picture Typeface::Render(uint32_t glyph) const
+{
+    // The field is measured from a bitmap: measuring it from the outline goes wrong where contours overlap.
+    const FT_GlyphSlot slot = _faces->outlines->glyph;
+    if (FT_Load_Glyph(_faces->outlines, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_RENDER) ||
+        slot->bitmap.rows == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF))
+        return {};
+
+    const FT_Bitmap& bitmap = slot->bitmap;
+    Picture picture{{bitmap.width, bitmap.rows},
+                    Vec2(slot->bitmap_left, slot->bitmap_top - int(bitmap.rows)) / float(kPixelsPerEm)};
+    for (int row = 0; row < picture.size.y; ++row)
+        std::copy_n(bitmap.buffer + ptrdiff_t(row) * bitmap.pitch, bitmap.width, std::back_inserter(picture.distances));
+    return picture;
+}
+
+}
