@@ -22,7 +22,7 @@ T Read(const Json& json)
 
 const std::string& ReadTag(const Json& json)
 {
-    if (!json.string().empty() && std::ranges::count(Project::Get().tags, json.string()) == 0)
+    if (json.string() != Object::kUntagged && std::ranges::count(Project::Get().tags, json.string()) == 0)
         json.Fail(fmt::format("there is no tag \"{}\"", json.string()));
     return json.string();
 }

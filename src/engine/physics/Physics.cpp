@@ -8,7 +8,8 @@ namespace {
 bool Passes(const Fixture& fixture, const QueryFilter& filter)
 {
     return filter.layers.Contains(fixture.layer) && (!fixture.trigger || filter.triggers == Triggers::Hit) &&
-           !(filter.except && fixture.collider.transform().IsChildOf(*filter.except));
+           !(filter.except && fixture.collider.transform().IsChildOf(*filter.except)) &&
+           (!filter.accepts || filter.accepts(fixture.collider));
 }
 
 /// Ties go to the older collider, so that the answer does not depend on the shape of the tree.

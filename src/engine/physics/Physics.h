@@ -19,6 +19,7 @@ struct QueryFilter {
     LayerMask layers = ~LayerMask::Of(kIgnoreRaycastLayer);
     Triggers triggers = Triggers::Hit;
     const Transform* except = nullptr;  ///< Nothing on or below this.
+    bool (*accepts)(const Collider&) = nullptr;
 };
 
 /// Questions to the physical world, and its rules.

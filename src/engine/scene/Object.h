@@ -42,6 +42,8 @@ class Object final : public Tracked {
 public:
     static void Describe(TypeBuilder<Object>& type);
 
+    static constexpr std::string_view kUntagged = "Untagged";
+
     /// A new object at the top of the active scene.
     static Object& Create(std::string name);
 
@@ -50,7 +52,6 @@ public:
     const std::string& name() const { return _name; }
     void setName(std::string name) { _name = std::move(name); }
 
-    /// Empty when it has none.
     const std::string& tag() const { return _tag; }
     void setTag(std::string tag) { _tag = std::move(tag); }
 
@@ -160,7 +161,7 @@ private:
     void SpreadActivity(std::vector<Component*>& affected);
 
     std::string _name;
-    std::string _tag;
+    std::string _tag{kUntagged};
     mutable Transform _transform{*this};
     Object* _holder = nullptr;
     Scene* _scene = nullptr;  ///< Only of a hidden holder.
