@@ -1,0 +1,17 @@
+#pragma once
+
+// Each folder of the game lists the types that content can name in its own Register.cpp.
+
+namespace qel {
+
+class Types;
+
+void RegisterAudio(Types& types);
+void RegisterCore(Types& types);
+void RegisterDebug(Types& types);
+void RegisterEffects(Types& types);
+void RegisterPlayer(Types& types);
+void RegisterScripting(Types& types);
+void RegisterText(Types& types);
+
+}

@@ -1,0 +1,7 @@
+#include "game/Folders.h"
+
+namespace qel {
+
+void RegisterScripting(Types&) {}
+
+}
