@@ -1,0 +1,132 @@
+#include "toolkit/locomotion/HeadsetCollision.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Scenes.h"
+#include "toolkit/grab/DRELK_PolicyList.h"
+#include "toolkit/locomotion/BodyPhysics.h"
+#include "toolkit/locomotion/HeadsetFade.h"
+#include "toolkit/rig/PlayerObject.h"
+#include "toolkit/rig/PlayerRig.h"
+
+namespace qel {
+
+void HeadsetCollision::Describe(TypeBuilder<HeadsetCollision>& type)
+{
+    type.Field("radius", &HeadsetCollision::_radius).Field("policy", &HeadsetCollision::_policy);
+}
+
+void HeadsetCollision::OnFrame()
+{
+    if (!PlayerRig::headset())
+        return Report(nullptr);
+
+    Physics::OverlapSphere(PlayerRig::headset()->position(), _radius, {.triggers = Triggers::Ignore}, _colliders);
+    const auto obstacle = std::ranges::find_if(_colliders, [&](const Collider* collider) {
+        return BodyPhysics::IsObstacle(*collider) && !DRELK_PolicyList::Check(collider->object(), _policy.get());
+    });
+    Report(obstacle != _colliders.end() ? *obstacle : nullptr);
+}
+
+void HeadsetCollision::Report(Collider* obstacle)
+{
+    if (std::exchange(_isColliding, obstacle != nullptr) == (obstacle != nullptr))
+        return;
+    if (obstacle)
+        collisionDetected.Raise(_obstacle = obstacle);
+    else
+        collisionEnded.Raise(_obstacle);
+}
+
+void HeadsetCollisionListener::OnEnable()
+{
+    _source = GetComponent<HeadsetCollision>() ? GetComponent<HeadsetCollision>() : FindComponent<HeadsetCollision>();
+    if (!_source)
+        return LogMissingComponent(*this, type().name, "HeadsetCollision", "any");
+    _source->collisionDetected.Add(this, &HeadsetCollisionListener::OnHeadsetCollisionDetect);
+    _source->collisionEnded.Add(this, &HeadsetCollisionListener::OnHeadsetCollisionEnded);
+}
+
+void HeadsetCollisionListener::OnDisable()
+{
+    if (_source) {
+        _source->collisionDetected.RemoveAll(this);
+        _source->collisionEnded.RemoveAll(this);
+    }
+}
+
+void HeadsetCollisionFade::Describe(TypeBuilder<HeadsetCollisionFade>& type)
+{
+    using T = HeadsetCollisionFade;
+    type.Field("delay", &T::_delay)
+        .Field("blinkTransitionSpeed", &T::blinkTransitionSpeed)
+        .Field("colour", &T::_colour)
+        .Field("policy", &T::_policy);
+}
+
+void HeadsetCollisionFade::OnHeadsetCollisionDetect(Ref<Collider> collider)
+{
+    _isAnswering = !DRELK_PolicyList::Check(collider->object(), _policy.get());
+    if (_isAnswering)
+        _pending = StartRoutine(FadeAfterDelay());
+}
+
+Routine HeadsetCollisionFade::FadeAfterDelay()
+{
+    co_await Seconds(_delay);
+    StartFade();
+}
+
+void HeadsetCollisionFade::OnHeadsetCollisionEnded(Ref<Collider>)
+{
+    _pending.Stop();
+    if (std::exchange(_isAnswering, false))
+        EndFade();
+}
+
+void HeadsetCollisionFade::OnDisable()
+{
+    HeadsetCollisionListener::OnDisable();
+    OnHeadsetCollisionEnded(nullptr);
+}
+
+void HeadsetCollisionFade::StartFade()
+{
+    if (auto* fade = FindComponent<HeadsetFade>())
+        fade->Fade(_colour, blinkTransitionSpeed);
+}
+
+void HeadsetCollisionFade::EndFade()
+{
+    if (auto* fade = FindComponent<HeadsetFade>(); fade && fade->isActiveAndEnabled())
+        fade->Unfade(blinkTransitionSpeed);
+}
+
+void PositionRewind::Describe(TypeBuilder<PositionRewind>& type)
+{
+    type.Field("delay", &PositionRewind::_delay).Field("pushBack", &PositionRewind::_pushBack);
+}
+
+void PositionRewind::OnLateFrame()
+{
+    if (!isColliding())
+        _lastFree = PlayerRig::loaded() ? std::optional(PlayerRig::feet()) : std::nullopt;
+    else if ((_secondsInside += Time::delta()) >= _delay)
+        RewindPosition();
+}
+
+void PositionRewind::RewindPosition()
+{
+    if (!_lastFree || !PlayerRig::loaded())
+        return;
+
+    const Vec3 back = *_lastFree - PlayerRig::feet();
+    PlayerRig::playArea()->Translate(back + Normalised(Horizontal(back)) * _pushBack);
+    if (auto* body = PlayerRig::playArea()->object().GetComponent<RigidBody>())
+        body->setVelocity({});
+    _secondsInside = 0;
+    rewound.Raise();
+}
+
+}

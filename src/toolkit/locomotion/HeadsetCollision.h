@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/system/Event.h"
+
+namespace qel {
+
+class DRELK_PolicyList;
+
+/// Tells when the player's head is inside something solid. What the player carries, and what physics can knock aside,
+/// does not count.
+class HeadsetCollision final : public Component {
+public:
+    static void Describe(TypeBuilder<HeadsetCollision>& type);
+
+    /// Once as the head enters the first collider, and once, with the same one, as it leaves the last.
+    Event<Ref<Collider>> collisionDetected;
+    Event<Ref<Collider>> collisionEnded;
+
+    bool isColliding() const { return _isColliding; }
+
+    void OnFrame() override;
+    void OnDisable() override { Report(nullptr); }
+
+private:
+    void Report(Collider* obstacle);
+
+    float _radius = 0.1f;
+    Ref<DRELK_PolicyList> _policy;
+
+    std::vector<Collider*> _colliders;  ///< Only kept for its memory.
+    Ref<Collider> _obstacle;
+    bool _isColliding = false;
+};
+
+/// The base of what answers to the HeadsetCollision on its object or, failing that, in the scene.
+class HeadsetCollisionListener : public Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    bool isColliding() const { return _source && _source->isColliding(); }
+
+    virtual void OnHeadsetCollisionDetect(Ref<Collider> collider) = 0;
+    virtual void OnHeadsetCollisionEnded(Ref<Collider> collider) = 0;
+
+private:
+    Ref<HeadsetCollision> _source;
+};
+
+/// Fades the view while the head is inside something, so that nobody looks through walls.
+class HeadsetCollisionFade : public HeadsetCollisionListener {
+public:
+    static void Describe(TypeBuilder<HeadsetCollisionFade>& type);
+
+    void OnDisable() override;
+
+protected:
+    /// Through the HeadsetFade in the scene.
+    virtual void StartFade();
+    virtual void EndFade();
+
+    float blinkTransitionSpeed = 0.1f;
+
+private:
+    void OnHeadsetCollisionDetect(Ref<Collider> collider) override;
+    void OnHeadsetCollisionEnded(Ref<Collider> collider) override;
+    Routine FadeAfterDelay();
+
+    float _delay = 0;
+    Colour _colour = kBlack;
+    Ref<DRELK_PolicyList> _policy;
+
+    RoutineHandle _pending;
+    bool _isAnswering = false;
+};
+
+/// Puts the player back where the head was last free, once it has been inside something for a while.
+class PositionRewind : public HeadsetCollisionListener {
+public:
+    static void Describe(TypeBuilder<PositionRewind>& type);
+
+    Event<> rewound;
+
+    virtual void RewindPosition();
+
+    void OnLateFrame() override;
+
+private:
+    void OnHeadsetCollisionDetect(Ref<Collider>) override { _secondsInside = 0; }
+    void OnHeadsetCollisionEnded(Ref<Collider>) override {}
+
+    float _delay = 0.5f;
+    float _pushBack = 0.1f;  ///< Metres beyond that place, so that the head is well clear.
+
+    std::optional<Vec3> _lastFree;  ///< The floor under the head.
+    float _secondsInside = 0;
+};
+
+}
