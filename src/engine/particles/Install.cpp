@@ -1,7 +1,17 @@
+#include "engine/Engine.h"
 #include "engine/Modules.h"
+#include "engine/data/Types.h"
+#include "engine/particles/ParticleForceField.h"
+#include "engine/particles/Particles.h"
 
 namespace qel {
 
-void InstallParticles(Engine&) {}
+void InstallParticles(Engine& engine)
+{
+    Types::Get().Add<ParticleSystem, ParticleForceField>();
+
+    Particles& particles = engine.AddService<Particles>();
+    engine.during(Phase::Simulation).Add([&particles] { particles.Update(); });
+}
 
 }
