@@ -104,12 +104,20 @@ void StateMachine::Take(const Transition& transition)
         if (_controller->parameters()[condition.parameter].kind == AnimatorController::Parameter::Kind::Trigger)
             _values[condition.parameter] = 0;
 
-    if (_playing.size() == kMostStatesAtOnce) {
-        _playing[1].weight += _playing[0].weight;
-        _playing.erase(_playing.begin());
-    }
+    if (_playing.size() == kMostStatesAtOnce)
+        MakeRoom();
     _playing.push_back({&_controller->states()[transition.state], 0});
     _fadeLeft = transition.fade;
+}
+
+void StateMachine::MakeRoom()
+{
+    // The faintest goes unnoticed, the more so if another run of its own state can take over its weight.
+    const auto faintest = std::ranges::min_element(_playing, {}, &Playing::weight);
+    const Playing gone = *faintest;
+    _playing.erase(faintest);
+    const auto twin = std::ranges::find(_playing, gone.state, &Playing::state);
+    (twin != _playing.end() ? *twin : _playing.front()).weight += gone.weight;
 }
 
 void StateMachine::Sample(const Playing& playing)

@@ -41,6 +41,7 @@ private:
     const Transition* OpenTransition() const;
     bool IsOpen(const Transition& transition) const;
     void Take(const Transition& transition);
+    void MakeRoom();
     void Sample(const Playing& playing);
     bool isAtRest() const;
 

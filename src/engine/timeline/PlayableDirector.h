@@ -82,7 +82,7 @@ public:
     bool HasReference(std::string_view name) const { return _references.contains(name); }
     void SetReference(const std::string& name, Tracked* target) { _references[name] = target; }
 
-    /// Gives a track of the present timeline another target than the one it names, from the next graph on.
+    /// Gives an animation or activation track of the present timeline another target, from the next graph on.
     void Bind(const Track& track, Object& target);
     Object* BindingOf(const Track& track) const;
 

@@ -1,8 +1,10 @@
+#include "engine/sound/AudioSource.h"
 #include "engine/timeline/AnimationTrack.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
 #include "support/EngineTest.h"
 #include "support/Near.h"
+#include "support/Sounds.h"
 
 namespace qel {
 namespace {
@@ -78,6 +80,33 @@ TEST_F(Tracks, ActivationFollowsItsClips)
     EXPECT_TRUE(gate.isActiveSelf());
     director.Stop();
     EXPECT_FALSE(gate.isActiveSelf());
+}
+
+TEST_F(Tracks, SoundFollowsThePlayHead)
+{
+    Write("Horn.wav", ToneFile(2));
+    PlayableDirector& director =
+        Direct(R"({ "type": "AudioTrack", "target": "gate", "clips": [{ "start": 1, "clip": "Horn" }] })");
+    const AudioSource& source = Find("Gate").AddComponent<AudioSource>();
+    EXPECT_EQ(director.duration(), 3);
+    GateAt(1.5);
+    EXPECT_FALSE(source.isPlaying());
+
+    director.setTime(0);
+    director.Play();
+    StepSeconds(1.5f);
+    EXPECT_NEAR(source.time(), 0.5, 0.05);
+    director.Pause();
+    StepSeconds(1);
+    EXPECT_FALSE(source.isPlaying());
+    director.Resume();
+    Step();
+    EXPECT_NEAR(source.time(), 0.5, 0.05);
+    director.setTime(2.5);
+    Step();
+    EXPECT_NEAR(source.time(), 1.5, 0.05);
+    director.Stop();
+    EXPECT_FALSE(source.isPlaying());
 }
 
 TEST_F(Tracks, ATimelineMayDeactivateItsOwnDirector)
