@@ -93,7 +93,8 @@ TEST_F(Animating, ABadControllerIsRefused)
 
 TEST_F(Animating, LooksWithHeadAndEyesAndComesBack)
 {
-    Load(R"({ "name": "Diver", "components": { "Animator": { "lookAt": { "head": "Diver/Head", "eyes": ["Diver/Head/Eye"] } } },
+    Load(
+        R"({ "name": "Diver", "components": { "Animator": { "lookAt": { "head": "Diver/Head", "eyes": ["Diver/Head/Eye"] } } },
               "children": [{ "name": "Head", "children": [{ "name": "Eye" }] }] })");
     LookAtGoal wanted{.position = {5, 0, 5}, .weight = 1, .head = 0.5f, .eyes = 1, .clamp = 1};
     Find<Animator>().lookAtPass.Add([&](LookAtGoal& goal) { goal = wanted; });
