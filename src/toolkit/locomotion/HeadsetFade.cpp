@@ -1,7 +1,7 @@
 #include "toolkit/locomotion/HeadsetFade.h"
 
-#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "toolkit/locomotion/CameraFade.h"
 
 namespace qel {
 
@@ -46,32 +46,16 @@ Routine HeadsetFade::Complete(Event<>* completed, float seconds)
     completed->Raise();
 }
 
-bool HeadsetFade::Tint(Colour colour, float seconds)
+bool HeadsetFade::StartFadeOut(Colour colour, float seconds)
 {
-    _from = _shown;
-    _to = colour;
-    _start = Time::unscaledNow();
-    _seconds = seconds;
-    _isTinting = true;
-    OnLateFrame();
+    CameraFade::Start(colour, seconds);
     return true;
 }
 
-void HeadsetFade::OnLateFrame()
+bool HeadsetFade::StartFadeIn(float seconds)
 {
-    if (!_isTinting)
-        return;
-    const float share = _seconds > 0 ? float(Time::unscaledNow() - _start) / _seconds : 1;
-    _shown = Lerp(_from, _to, share);
-    if (Camera* camera = Camera::Main())
-        camera->tint = _shown;
-    _isTinting = share < 1;
-}
-
-void HeadsetFade::OnDisable()
-{
-    if (_isTinting || _to.a > 0)
-        Tint(kClear, 0);
+    CameraFade::Start(kClear, seconds);
+    return true;
 }
 
 }

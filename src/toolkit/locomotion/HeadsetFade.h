@@ -24,25 +24,14 @@ public:
     /// Only while it is faded.
     void Unfade(float seconds);
 
-    void OnLateFrame() override;
-    void OnDisable() override;
-
 protected:
     /// Both do the drawing, and may refuse. Then no event is raised.
-    virtual bool StartFadeOut(Colour colour, float seconds) { return Tint(colour, seconds); }
-    virtual bool StartFadeIn(float seconds) { return Tint(_to.WithAlpha(0), seconds); }
+    virtual bool StartFadeOut(Colour colour, float seconds);
+    virtual bool StartFadeIn(float seconds);
 
 private:
-    bool Tint(Colour colour, float seconds);
     void Schedule(Event<>& completed, float seconds);
     Routine Complete(Event<>* completed, float seconds);
-
-    Colour _from;
-    Colour _to;
-    Colour _shown;
-    double _start = 0;
-    float _seconds = 0;
-    bool _isTinting = false;
 
     RoutineHandle _completion;
     bool _isFaded = false;

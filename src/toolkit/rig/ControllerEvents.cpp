@@ -46,6 +46,14 @@ ControllerEvent ControllerEvents::EventFor(ButtonAlias button) const
             _input.stick};
 }
 
+void ControllerEvents::RemoveHandlersOf(const Tracked* owner)
+{
+    for (const std::span<Signal> signals :
+         {std::span<Signal>(_pressed), std::span<Signal>(_released), std::span<Signal>(_axisChanged)})
+        for (Signal& signal : signals)
+            signal.RemoveAll(owner);
+}
+
 void ControllerEvents::OnEnable()
 {
     _hand = hand();

@@ -49,6 +49,8 @@ public:
     Signal& released(ButtonAlias button) { return _released[size_t(button)]; }
     Signal& axisChanged(ButtonType type) { return _axisChanged[size_t(type)]; }
 
+    void RemoveHandlersOf(const Tracked* owner);
+
     /// A button that is already down counts as held, not as pressed anew.
     void OnEnable() override;
     void OnFrame() override;
