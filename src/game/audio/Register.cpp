@@ -1,7 +1,13 @@
+#include "engine/data/Types.h"
 #include "game/Folders.h"
+#include "game/audio/SoundEffectSystem.h"
 
 namespace qel {
 
-void RegisterAudio(Types&) {}
+void RegisterAudio(Types& types)
+{
+    types.Add<SoundEffectSystem, SoundChannel, SoundEffectGroupData, SoundEffectChannelClassData,
+              AudioSourceTemplateData>();
+}
 
 }
