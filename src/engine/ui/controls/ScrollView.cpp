@@ -1,5 +1,7 @@
 #include "engine/ui/controls/ScrollView.h"
 
+#include "engine/ui/Stack.h"
+
 namespace qel {
 
 void ScrollView::Describe(TypeBuilder<ScrollView>& type)
@@ -31,6 +33,8 @@ Vec2 ScrollView::normalisedPosition() const
 void ScrollView::setNormalisedPosition(Vec2 position)
 {
     if (content) {
+        if (const auto* stack = content->GetComponent<Stack>())
+            stack->Arrange();
         content->FollowAnchors();
         ScrollBy(rectangle().area().min - position * overflow() - AreaOf(*content).min);
     }
