@@ -22,9 +22,8 @@ struct ColliderForm {
     /// Between the centres of its two caps.
     static ColliderForm Capsule(Vec3 from, Vec3 to, float radius);
 
-    /// What `size` reaches from the centre of a box or a capsule.
-    Vec3 extents() const { return kind == Kind::Capsule ? Vec3(size.x, size.x + size.y, size.x) : size; }
     Bounds bounds() const;
+    bool operator==(const ColliderForm&) const = default;
 
     Kind kind = Kind::None;
     Pose pose;
