@@ -1,7 +1,7 @@
 #include "engine/physics/Cloth.h"
 
 #include "engine/physics/Physics.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace qel {
 namespace {
@@ -42,16 +42,16 @@ bool Cloth::isSleeping() const
 
 void Cloth::Check() const
 {
-    if (!(_size.x > 0 && _size.y > 0 && _spacing > 0))
+    if (!hasSize())
         throw ContentError("the cloth has no size");
 }
 
 void Cloth::OnCreate()
 {
     _mesh = std::make_shared<Mesh>();
-    if (!(_size.x > 0 && _size.y > 0 && _spacing > 0))
-        return Log::Error(*this, "The cloth has no size");
     Weave();
+    if (auto* renderer = GetComponent<MeshRenderer>())
+        renderer->mesh = _mesh;
 }
 
 void Cloth::OnPhysicsStep()
@@ -88,8 +88,23 @@ void Cloth::OnLateFrame()
     });
 }
 
+void Cloth::OnFieldsChanged()
+{
+    _stillFor = 0;
+    if (_woven != std::tuple(_size, _spacing, _pinned)) {
+        Weave();
+        Hang();
+    }
+}
+
 void Cloth::Weave()
 {
+    _woven = {_size, _spacing, _pinned};
+    if (!hasSize())
+        return Log::Error(*this, "The cloth has no size");
+    _knots.clear();
+    _threads.clear();
+
     const glm::uvec2 cells(glm::clamp(glm::round(_size / _spacing), 1.f, kMostCells));
     const uint32_t stride = cells.x + 1, count = stride * (cells.y + 1);
     Geometry sheet{std::vector<Vertex>(2 * count)};

@@ -36,7 +36,7 @@ public:
     void OnPhysicsStep() override;
     void OnLateFrame() override;
     void OnTransformChanged() override { _stillFor = 0; }
-    void OnFieldsChanged() override { _stillFor = 0; }
+    void OnFieldsChanged() override;
 
     std::vector<SpherePair> spheres;
     std::vector<Ref<CapsuleCollider>> capsules;
@@ -55,6 +55,7 @@ private:
         float length = 0;
     };
 
+    bool hasSize() const { return _size.x > 0 && _size.y > 0 && _spacing > 0; }
     void Weave();
     void Hang();
     void GatherPushers();
@@ -68,6 +69,7 @@ private:
     float _drag = 2;           ///< Per second.
     Pinned _pinned = Pinned::TopEdge;
 
+    std::tuple<Vec2, float, Pinned> _woven;  ///< The fields that the knots were made from.
     std::vector<Knot> _knots;
     std::vector<Thread> _threads;
     std::vector<ColliderForm> _pushers;

@@ -2,7 +2,7 @@
 
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/simulation/Simulation.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace qel {
 namespace {
@@ -149,16 +149,22 @@ void MeshCollider::Describe(TypeBuilder<MeshCollider>& type)
     type.Base<Collider>().Field("mesh", &MeshCollider::_mesh).Field("convex", &MeshCollider::_convex);
 }
 
+const std::shared_ptr<Mesh>& MeshCollider::mesh() const
+{
+    const MeshRenderer* renderer = _mesh ? nullptr : GetComponent<MeshRenderer>();
+    return renderer ? renderer->mesh : _mesh;
+}
+
 bool MeshCollider::hasSize() const
 {
-    return _mesh && _mesh->indices().size() >= 3 && _mesh->bounds().size() != Vec3();
+    return mesh() && mesh()->indices().size() >= 3 && mesh()->bounds().size() != Vec3();
 }
 
 ColliderForm MeshCollider::FormAt(Vec3 scale) const
 {
     const RigidBody* owner = body();
     const bool isHull = _convex || isTrigger() || (owner && !owner->isKinematic());
-    return {isHull ? ColliderForm::Kind::Hull : ColliderForm::Kind::Triangles, transform().pose(), scale, _mesh.get()};
+    return {isHull ? ColliderForm::Kind::Hull : ColliderForm::Kind::Triangles, transform().pose(), scale, mesh().get()};
 }
 
 }

@@ -148,7 +148,8 @@ class MeshCollider final : public Collider {
 public:
     static void Describe(TypeBuilder<MeshCollider>& type);
 
-    const std::shared_ptr<Mesh>& mesh() const { return _mesh; }
+    /// Unless it is given one, that of the MeshRenderer on its object.
+    const std::shared_ptr<Mesh>& mesh() const;
     void setMesh(const std::shared_ptr<Mesh>& mesh) { Set(_mesh, mesh); }
 
     /// A trigger, or a part of a dynamic body, is a hull whatever this says.

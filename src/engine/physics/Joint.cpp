@@ -59,6 +59,13 @@ void Joint::OnDisable()
     Unlink();
 }
 
+void Joint::OnFieldsChanged()
+{
+    if (_connectedBody != _connected || _anchor != _heldAnchor)
+        TakeHold();
+    Wake();
+}
+
 Body* Joint::BodyOpposite(const Body& body) const
 {
     const RigidBody* opposite = (_own == &body.owner ? _connected : _own).get();
@@ -99,6 +106,7 @@ void Joint::TakeHold()
     Unlink();
     _own = GetComponent<RigidBody>();
     _connected = _connectedBody;
+    _heldAnchor = _anchor;
     _inOwn = {_anchor * transform().scale()};
     _inConnected = _connected ? Inverse(_connected->transform().pose()) * ownFrame() : ownFrame();
     if (isActiveAndEnabled())
@@ -210,8 +218,14 @@ Vec3 AxisJoint::direction() const
 
 void AxisJoint::AddDrive(JointRows& rows, float value, float unit) const
 {
-    if (_motor.maxForce > 0)
+    if (_motor.maxForce > 0) {
         rows.Drive(_motor.speed * unit, _motor.maxForce);
+
+        // A slow motor would otherwise pass for being at rest.
+        const float next = value + _motor.speed * Time::kPhysicsStep;
+        if (_motor.speed != 0 && next > _limits.min && next < _limits.max)
+            Wake();
+    }
 
     // The force at the end of the step is resistance * (balance - speed). As a motor that pushes no harder than that,
     // the spring cannot overshoot.

@@ -29,7 +29,7 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnFieldsChanged() override { Wake(); }
+    void OnFieldsChanged() override;
 
     // For the simulation
 
@@ -60,6 +60,7 @@ private:
 
     Ref<RigidBody> _own;
     Ref<RigidBody> _connected;  ///< The one that it took hold of.
+    Vec3 _heldAnchor;
     Pose _inOwn;
     Pose _inConnected;
 };

@@ -1,7 +1,7 @@
 #include "engine/physics/Cloth.h"
 
 #include "PhysicsTest.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "support/Allocations.h"
 
 namespace qel {
@@ -13,14 +13,14 @@ TEST_F(Curtains, ArePushedAsideAndFallBackToRest)
 {
     for (const char* shape : {R"("SphereCollider": { "radius": 0.25 })", R"("CapsuleCollider": { "radius": 0.25, "height": 0.8 })"}) {
         SCOPED_TRACE(shape);
-        Add("Curtain", {0, 2, 0}, R"("Cloth": {})");
+        Add("Curtain", {0, 2, 0}, R"("Cloth": {}, "MeshRenderer": {})");
         Object& pusher = Add("Pusher", {0, 1, -0.5f}, shape);
         auto& cloth = Find<Cloth>();
-        const Mesh& mesh = *cloth.mesh();
+        const Mesh& mesh = *Find<MeshRenderer>().mesh;
         cloth.spheres = {{.second = pusher.GetComponent<SphereCollider>()}};
         cloth.capsules = {pusher.GetComponent<CapsuleCollider>()};
         ASSERT_TRUE(StepUntil([&] { return cloth.isSleeping(); }));
-        EXPECT_THAT(mesh.bounds().min, Near({-0.5f, -2, 0}, 0.05f));
+        EXPECT_THAT(mesh.bounds().min, Near(Vec3(-0.5f, -2, 0), 0.05f));
 
         const auto push = [&] {
             for (int frame = 0; frame < 60; ++frame) {

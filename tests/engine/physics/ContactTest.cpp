@@ -19,9 +19,9 @@ TEST_F(Contacts, AnImpactHasItsPointAndItsForceOnBothSides)
     Step(20);
 
     const Collision ball = Find<Listener>("Ball").impact.value();
-    EXPECT_THAT(ball.point, Near({1, 0, 2}, 0.04f));
-    EXPECT_THAT(ball.ownVelocity, Near({0, -5, 0}));
-    EXPECT_THAT(ball.force(), Near({0, 2 * 5 * 72, 0}, 20));
+    EXPECT_THAT(ball.point, Near(Vec3(1, 0, 2), 0.04f));
+    EXPECT_THAT(ball.ownVelocity, Near(Vec3(0, -5, 0)));
+    EXPECT_THAT(ball.force(), Near(Vec3(0, 2 * 5 * 72, 0), 20));
     EXPECT_THAT(Find<Listener>("Floor").impact->normal, Near(-kUp, 0.01f));
     EXPECT_GT(Find<Listener>("Ball").stays, 5);
 

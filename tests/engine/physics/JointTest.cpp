@@ -50,7 +50,7 @@ TEST_F(Joints, ASpringGivesByItsLoadAndFrictionHolds)
     Find<RigidBody>().AddForceAt({5, 0, 5}, {1, 1, 0}, ForceMode::Impulse);
     StepSeconds(3);
     EXPECT_NEAR(slider.position(), 0.4f, 0.005f);
-    EXPECT_THAT(PositionOf("Button"), Near({0, 0.4f, 0}, 0.005f));
+    EXPECT_THAT(PositionOf("Button"), Near(Vec3(0, 0.4f, 0), 0.005f));
     EXPECT_THAT(slider.transform().rotation(), Near(Quat(), 0.1f));
 
     slider.setSpring({});
@@ -59,6 +59,11 @@ TEST_F(Joints, ASpringGivesByItsLoadAndFrictionHolds)
     StepSeconds(1);
     EXPECT_NEAR(slider.position(), 2, 0.001f);
 
+    slider.setMotor({0.01f, 50});
+    StepSeconds(2);
+    EXPECT_NEAR(slider.position(), 2.02f, 0.001f);
+
+    slider.setMotor({});
     slider.setSpring({.stiffness = 1e7f, .target = -1});
     StepSeconds(1);
     EXPECT_NEAR(slider.position(), -1, 0.001f);
@@ -75,7 +80,7 @@ TEST_F(Joints, AFixedJointFollowsItsBodyUntilThatIsGone)
         Step();
     }
     Step(20);
-    EXPECT_THAT(PositionOf("Crate"), Near({0, 1, -0.5f}, 0.002f));
+    EXPECT_THAT(PositionOf("Crate"), Near(Vec3(0, 1, -0.5f), 0.002f));
     EXPECT_THAT(HeardBy("Crate"), IsEmpty());
 
     StepSeconds(1);

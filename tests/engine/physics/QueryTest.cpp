@@ -13,7 +13,7 @@ constexpr const char* kShapes[] = {
     R"("CapsuleCollider": {})",
     R"("CapsuleCollider": { "direction": "Z", "radius": 0.2, "height": 1 })",
     R"("MeshCollider": { "mesh": "common/meshes/Cube" })",
-    R"("MeshCollider": { "mesh": "common/meshes/Cube", "convex": true })",
+    R"("MeshCollider": { "convex": true }, "MeshRenderer": { "mesh": "common/meshes/Cube" })",
 };
 
 TEST_F(Queries, EveryCastHitsEveryShapeFromOutsideOnly)
@@ -31,7 +31,7 @@ TEST_F(Queries, EveryCastHitsEveryShapeFromOutsideOnly)
         for (const auto& [hit, distance] : casts) {
             ASSERT_TRUE(hit);
             EXPECT_NEAR(hit->distance, distance, 0.003f);
-            EXPECT_THAT(hit->point, Near({4, 0, 0}, 0.01f));
+            EXPECT_THAT(hit->point, Near(Vec3(4, 0, 0), 0.01f));
             EXPECT_THAT(hit->normal, Near(-kRight, 0.01f));
         }
         EXPECT_FALSE(Physics::Raycast(ray, 3.9f));
@@ -42,7 +42,7 @@ TEST_F(Queries, EveryCastHitsEveryShapeFromOutsideOnly)
 
         EXPECT_TRUE(Physics::IsOccupied(ColliderForm::Sphere({3.6f, 0, 0}, 0.5f)));
         EXPECT_FALSE(Physics::IsOccupied(ColliderForm::Sphere({3.4f, 0, 0}, 0.5f)));
-        EXPECT_THAT(Find<Collider>().ClosestPoint({}), Near({4, 0, 0}, 0.003f));
+        EXPECT_THAT(Find<Collider>().ClosestPoint({}), Near(Vec3(4, 0, 0), 0.003f));
         EXPECT_NEAR(Find<Collider>().bounds().min.x, 4, 0.001f);
         Quit();
     }
@@ -111,7 +111,7 @@ TEST_F(Queries, ADormantColliderGivesItsTrianglesFacingOut)
         collider.ForEachTriangle([&](Vec3 a, Vec3 b, Vec3 c) {
             EXPECT_GT(Dot(Cross(b - a, c - a), a - Vec3(1, 2, 3)), 0) << shape;
             area += Cross(b - a, c - a);
-            bounds.Encapsulate(b);
+            bounds.Encapsulate({glm::min(a, b), glm::max(a, b)});
         });
         EXPECT_THAT(area, Near(Vec3(), 0.001f)) << shape << " has a hole";
         EXPECT_THAT(bounds.max, Near(collider.bounds().max, 0.01f)) << shape;

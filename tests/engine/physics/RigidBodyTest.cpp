@@ -34,7 +34,7 @@ TEST_F(Bodies, AStackSleepsAndFallsWhenItsFloorGoes)
     for (int i = 0; i < 4; ++i)
         AddCrate({0, 0.5f + float(i), 0}, "", fmt::format("Crate{}", i));
     ASSERT_TRUE(StepUntil([&] { return Find<RigidBody>("Crate3").isSleeping(); }));
-    EXPECT_THAT(PositionOf("Crate3"), Near({0, 3.5f, 0}, 0.02f));
+    EXPECT_THAT(PositionOf("Crate3"), Near(Vec3(0, 3.5f, 0), 0.02f));
 
     Find("Floor").Destroy();
     StepSeconds(1);
@@ -93,8 +93,8 @@ TEST_F(Bodies, ChildCollidersMakeOneBody)
         { "name": "Left", "position": [-1, -1, 0], "components": { "BoxCollider": {}, "Listener": {} } },
         { "name": "Right", "position": [2, -1, 0], "components": { "BoxCollider": {} } } ],)");
     StepSeconds(2);
-    EXPECT_THAT(PositionOf("Table"), Near({0, 1.5f, 0}, 0.02f));
-    EXPECT_THAT(Find<RigidBody>().centreOfMass(), Near({0.5f, 0.5f, 0}, 0.02f));
+    EXPECT_THAT(PositionOf("Table"), Near(Vec3(0, 1.5f, 0), 0.02f));
+    EXPECT_THAT(Find<RigidBody>().centreOfMass(), Near(Vec3(0.5f, 0.5f, 0), 0.02f));
     EXPECT_THAT(HeardBy("Left"), ElementsAre("+Floor"));
     EXPECT_THAT(HeardBy("Table"), ElementsAre("+Floor", "+Floor"));
 }
@@ -135,7 +135,7 @@ TEST_F(Bodies, ADynamicChildIsNotDraggedByADynamicParent)
     RigidBody& child = AddCrate({3, 0.5f, 0}, "", "Child");
     child.transform().SetParent(&AddCrate({0, 9, 0}).transform());
     StepSeconds(2);
-    EXPECT_THAT(child.transform().position(), Near({3, 0.5f, 0}, 0.01f));
+    EXPECT_THAT(child.transform().position(), Near(Vec3(3, 0.5f, 0), 0.01f));
 }
 
 TEST_F(Bodies, AHeldBodyFollowsTheHandAndCanBeThrown)
@@ -148,14 +148,14 @@ TEST_F(Bodies, AHeldBodyFollowsTheHandAndCanBeThrown)
     crate.transform().SetParent(&hand);
     hand.Translate({0, 3, 0});
     StepSeconds(1);
-    EXPECT_THAT(PositionOf("Crate"), Near({0, 3.5f, 0}, 0.01f));
+    EXPECT_THAT(PositionOf("Crate"), Near(Vec3(0, 3.5f, 0), 0.01f));
     EXPECT_THAT(HeardBy("Crate"), ElementsAre("+Floor", "-Floor"));
 
     crate.transform().SetParent(nullptr);
     crate.setKinematic(false);
     crate.setVelocity({4, 0, 0});
     Step(36);
-    EXPECT_THAT(PositionOf("Crate"), Near({2, 3.5f - 9.81f / 8, 0}, 0.05f));
+    EXPECT_THAT(PositionOf("Crate"), Near(Vec3(2, 3.5f - 9.81f / 8, 0), 0.05f));
 }
 
 TEST_F(Bodies, AnUprightCapsuleMayBeReshapedInEveryStepWithoutAllocating)
@@ -180,7 +180,7 @@ TEST_F(Bodies, AnUprightCapsuleMayBeReshapedInEveryStepWithoutAllocating)
 
     player.transform().setPosition({-8, 1, 5});
     StepSeconds(1);
-    EXPECT_THAT(player.transform().position(), Near({-8, 0, 5}, 0.005f));
+    EXPECT_THAT(player.transform().position(), Near(Vec3(-8, 0, 5), 0.005f));
 }
 
 TEST_F(Bodies, InterpolationIsSmoothAndLeavesTheSimulationAlone)
@@ -213,7 +213,7 @@ TEST_F(Bodies, BadInputIsReportedAndSurvived)
     EXPECT_FALSE(Physics::Raycast({Vec3(NAN)}));
     StepSeconds(1);
     EXPECT_THAT(TakeErrors(), testing::SizeIs(8));
-    EXPECT_THAT(PositionOf("Crate"), Near({0, 0.5f, 0}, 0.01f));
+    EXPECT_THAT(PositionOf("Crate"), Near(Vec3(0, 0.5f, 0), 0.01f));
 
     Find<SphereCollider>().setRadius(1);
     EXPECT_TRUE(Physics::IsOccupied(ColliderForm::Sphere(PositionOf("Nothing"), 0.1f)));

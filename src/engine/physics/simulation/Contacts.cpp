@@ -15,6 +15,25 @@ btCollisionObjectWrapper Wrap(const Shape& shape)
     return {nullptr, shape.object().getCollisionShape(), &shape.object(), shape.place(), -1, -1};
 }
 
+/// Bullet finds one point of a capsule in each step, so one that lies on its side would rock from end to end for ever.
+void AddCapPoints(const Contact& contact)
+{
+    btPersistentManifold& manifold = *contact.manifold;
+    const Shape &first = contact.firstInManifold().shape, &second = contact.Opposite(contact.firstInManifold()).shape;
+    const auto add = [&](Vec3 onSecond, Vec3 normal, float distance) {
+        const btCollisionObjectWrapper a = Wrap(first), b = Wrap(second);
+        btManifoldResult result(&a, &b);
+        result.setPersistentManifold(&manifold);
+        result.addContactPoint(ToBullet(normal), ToBullet(onSecond), distance);
+    };
+
+    const float gap = manifold.getContactBreakingThreshold();
+    first.ForEachCapContact(second, gap, [&](const Shape::Hit& hit) { add(hit.point, hit.normal, hit.distance); });
+    second.ForEachCapContact(first, gap, [&](const Shape::Hit& hit) {
+        add(hit.point + hit.normal * hit.distance, -hit.normal, hit.distance);
+    });
+}
+
 Hook HookFor(bool trigger, int stage)
 {
     return Hook(int(trigger ? Hook::TriggerEnter : Hook::CollisionEnter) + stage);
@@ -32,7 +51,7 @@ Collision Summarise(const Contact& contact)
     if (!contact.manifold || !contact.isSolid())
         return collision;
 
-    const float side = contact.manifold->getBody0() == &contact.a->shape.object() ? 1 : -1;
+    const float side = &contact.firstInManifold() == contact.a ? 1 : -1;
     float deepest = kInfinity;
     for (int i = 0; i < contact.manifold->getNumContacts(); ++i) {
         const btManifoldPoint& point = contact.manifold->getContactPoint(i);
@@ -118,13 +137,17 @@ bool Contacts::Collide(Contact& contact)
             Clamp(contact.manifold->getContactBreakingThreshold(), 0.004f, 0.02f));
     }
 
+    AddCapPoints(contact);
+
+    bool touches = false;
     const Collider &first = contact.a->collider, &second = contact.b->collider;
     for (int i = 0; i < contact.manifold->getNumContacts(); ++i) {
         btManifoldPoint& point = contact.manifold->getContactPoint(i);
+        touches |= contact.touching || point.getDistance() < kSkin;
         point.m_combinedFriction = std::sqrt(std::max(0.f, first.friction() * second.friction()));
         point.m_combinedRestitution = std::min(1.f, std::max({0.f, first.bounce(), second.bounce()}));
     }
-    return contact.manifold->getNumContacts() > 0;
+    return touches;
 }
 
 void Contacts::SetTouching(Contact& contact, bool touching, int64_t step)

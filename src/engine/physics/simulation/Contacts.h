@@ -11,9 +11,13 @@
 
 namespace qel {
 
+/// In metres: how near counts as touching, and how far a swept body goes into what stops it.
+inline constexpr float kSkin = 0.001f;
+
 /// Two fixtures that are near each other. It belongs to them and not to their bodies, so it outlasts a new parent.
 struct Contact {
     Fixture& Opposite(const Fixture& fixture) const { return &fixture == a ? *b : *a; }
+    Fixture& firstInManifold() const { return manifold->getBody0() == &a->shape.object() ? *a : *b; }
     bool isTrigger() const { return a->trigger || b->trigger; }
 
     /// Whether the solver keeps the two apart. All other contacts are merely watched.
@@ -42,7 +46,8 @@ public:
     /// Drops its points, which a new shape makes wrong.
     void Forget(Contact& contact);
 
-    /// Brings the points of a solid contact up to date. False if it has none.
+    /// Brings the points of a solid contact up to date, and says whether it touches: from when a point is within
+    /// the skin until the last point is gone. The solver sees it only then, so an entry has the whole of its impact.
     bool Collide(Contact& contact);
 
     /// Queues the entry or the exit, if this is one, or the stay of a collision.

@@ -136,6 +136,12 @@ std::optional<Hit> RaycastTriangle(const Ray& ray, Vec3 a, Vec3 b, Vec3 c)
     return {};
 }
 
+bool Opposes(const btTriangleShape& triangle, const btVector3& direction)
+{
+    const btVector3* corners = triangle.m_vertices1;
+    return direction.triple(corners[1] - corners[0], corners[2] - corners[0]) < 0;
+}
+
 void KeepNearer(std::optional<Hit>& nearest, const std::optional<Hit>& hit)
 {
     if (hit && (!nearest || hit->distance < nearest->distance))
@@ -361,6 +367,22 @@ Vec3 Shape::ClosestPoint(Vec3 point) const
     return nearest && nearest->distance > 0 ? nearest->point : point;
 }
 
+void Shape::ForEachCapContact(const Shape& other, float gap, FunctionRef<void(const Hit&)> visit) const
+{
+    if (_form.kind != Kind::Capsule || _form.size.y == 0)
+        return;
+    const btSphereShape cap(_form.size.x);
+    for (const float end : {-_form.size.y, _form.size.y}) {
+        const Vec3 centre = FromBullet(place() * btVector3(0, end, 0));
+        std::optional<Hit> nearest;
+        other.ForEachPiece(Bounds::FromCentre(centre, Vec3(2 * (_form.size.x + gap))), [&](const btConvexShape& piece) {
+            KeepNearer(nearest, Separation(cap, ToBullet(Pose{centre}), piece, other.place()));
+        });
+        if (nearest && nearest->distance < gap)
+            visit(*nearest);
+    }
+}
+
 std::optional<Hit> Shape::Raycast(const Ray& ray, float length) const
 {
     const Ray local{FromBullet(place().invXform(ToBullet(ray.origin))),
@@ -373,14 +395,20 @@ std::optional<Hit> Shape::Raycast(const Ray& ray, float length) const
     return Hit{ray.PointAt(hit->distance), FromBullet(place().getBasis() * ToBullet(hit->normal)), hit->distance};
 }
 
-std::optional<Hit> Shape::Sweep(const Shape& moving, Vec3 direction, float length) const
+std::optional<Hit> Shape::Sweep(const Shape& moving, Vec3 direction, float length, Faces faces) const
 {
+    const bool culls = !isConvex() && faces == Faces::Front;
+    if (culls && Touches(moving))
+        return {};
+
     Bounds region = moving.bounds();
     length = std::min(length, ReachFrom(region.centre()) + Length(region.extents()));
     region.Encapsulate(Bounds{region.min + direction * length, region.max + direction * length});
 
     std::optional<Hit> nearest;
     ForEachPiece(region, [&](const btConvexShape& piece) {
+        if (culls && !Opposes(static_cast<const btTriangleShape&>(piece), ToBullet(direction) * place().getBasis()))
+            return;
         const float left = nearest ? nearest->distance : length;
         KeepNearer(nearest, SweepConvex(moving.convex(), moving.place(), direction, left, piece, place()));
     });

@@ -25,6 +25,9 @@ public:
         float distance = 0;
     };
 
+    /// Which triangles stop a sweep. With the front ones alone, none does if it starts across any of them.
+    enum class Faces { Front, Both };
+
     explicit Shape(const ColliderForm& form = {});
     Shape(const Shape&) = delete;
     ~Shape();
@@ -49,9 +52,12 @@ public:
     bool Touches(const Shape& other, float gap = 0) const;
     Vec3 ClosestPoint(Vec3 point) const;
 
+    /// If it is a capsule, visits the points of `other` that are within `gap` of one of its caps.
+    void ForEachCapContact(const Shape& other, float gap, FunctionRef<void(const Hit&)> visit) const;
+
     /// Neither hits from the inside. What moves must be convex.
     std::optional<Hit> Raycast(const Ray& ray, float length) const;
-    std::optional<Hit> Sweep(const Shape& moving, Vec3 direction, float length) const;
+    std::optional<Hit> Sweep(const Shape& moving, Vec3 direction, float length, Faces faces = Faces::Front) const;
 
     void ForEachTriangle(FunctionRef<void(Vec3, Vec3, Vec3)> visit) const;
 

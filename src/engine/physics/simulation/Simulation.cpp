@@ -127,6 +127,8 @@ void Simulation::NoteNewRules(Fixture& fixture)
         return;
     Enlist(_unpaired, fixture, fixture.unpaired);
     Enlist(_stirred, fixture, fixture.stirred);
+    if (fixture.isDynamic())
+        Wake(*fixture.body);
     WakeAround(fixture);
 }
 

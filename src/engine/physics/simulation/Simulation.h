@@ -100,7 +100,7 @@ private:
     // Used within one step.
     std::vector<Body*> _moving;  ///< Island after island.
     std::vector<size_t> _islandEnds;
-    std::vector<Contact*> _collided;
+    std::vector<std::pair<Contact*, bool>> _collided;  ///< And whether each touches.
     std::vector<Body*> _displaced;  ///< Dynamic bodies whose parents the step has moved.
     std::vector<Fixture*> _neighbours;
     const Body* _writing = nullptr;

@@ -8,9 +8,6 @@ namespace {
 
 constexpr float kSecondsToSleep = 0.5f;
 
-/// In metres: how near counts as touching, and how far a swept body goes into what stops it.
-constexpr float kSkin = 0.001f;
-
 /// Whether a contact between them can begin.
 bool CanMeet(const Fixture& a, const Fixture& b)
 {
@@ -24,23 +21,19 @@ bool AreJoined(const Body* a, const Body* b)
     return a && b && std::ranges::any_of(a->joints, [&](const Joint* joint) { return joint->BodyOpposite(*a) == b; });
 }
 
-/// It takes a push or a near touch to begin, and lasts until the last point is gone.
-bool IsPressed(const Contact& contact)
-{
-    for (int i = 0; contact.manifold && i < contact.manifold->getNumContacts(); ++i) {
-        const btManifoldPoint& point = contact.manifold->getContactPoint(i);
-        if (contact.touching || point.getDistance() < kSkin || point.getAppliedImpulse() > 0)
-            return true;
-    }
-    return false;
-}
-
 /// How far a fixture may go before it is just inside another. One that is not stopped by it need only not miss it.
 float FreeDistance(Fixture& fixture, const Fixture& other, Vec3 direction, float length)
 {
-    const auto hit = other.shape.Sweep(fixture.shape, direction, length);
-    if (!hit)
+    const auto hit = other.shape.Sweep(fixture.shape, direction, length, Shape::Faces::Both);
+    if (!hit && (fixture.trigger || other.trigger))
         return length;
+
+    // A sweep misses what it already touches. That may have caught just a corner, so the middle must stay outside.
+    if (!hit) {
+        const float depth = fixture.body->thickness / 4;
+        const auto middle = other.shape.Raycast({fixture.shape.bounds().centre(), direction}, length + depth);
+        return middle ? std::max(0.f, middle->distance - depth) : length;
+    }
 
     if (fixture.trigger || other.trigger) {
         const btTransform start = fixture.shape.place();
@@ -129,8 +122,8 @@ void Simulation::SolveIslands()
             GatherIsland(body);
     _solver.Flush();
 
-    for (Contact* contact : _collided)
-        _contacts.SetTouching(*contact, IsPressed(*contact), _step);
+    for (const auto& [contact, touching] : _collided)
+        _contacts.SetTouching(*contact, touching, _step);
     _collided.clear();
 }
 
@@ -153,8 +146,9 @@ void Simulation::GatherIsland(Body& seed)
             for (Contact* contact : fixture->contacts) {
                 if (!contact->isSolid() || std::exchange(contact->lastStep, _step) == _step)
                     continue;
-                _collided.push_back(contact);
-                if (_contacts.Collide(*contact)) {
+                const bool touching = _contacts.Collide(*contact);
+                _collided.emplace_back(contact, touching);
+                if (touching) {
                     join(contact->Opposite(*fixture).body);
                     _solver.Add(*contact);
                 }
@@ -177,7 +171,7 @@ void Simulation::MoveBodies()
         const btVector3 start = body->rigid.getCenterOfMassPosition();
         btTransform next = body->Advance();
         const Vec3 motion = FromBullet(next.getOrigin() - start);
-        if (body->owner.isContinuous() && Length(motion) > std::max(body->thickness / 3, kSkin))
+        if (body->owner.isContinuous() && Length(motion) > std::max(body->thickness / 4, kSkin))
             next.setOrigin(start + ToBullet(motion * FreeShareOf(*body, motion)));
 
         body->rigid.setCenterOfMassTransform(next);

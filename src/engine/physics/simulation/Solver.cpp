@@ -30,7 +30,7 @@ Solver::Solver()
 void Solver::Add(Contact& contact)
 {
     btPersistentManifold& manifold = *contact.manifold;
-    const Fixture& first = manifold.getBody0() == &contact.a->shape.object() ? *contact.a : *contact.b;
+    const Fixture& first = contact.firstInManifold();
     const Fixture& second = contact.Opposite(first);
     _manifolds.push_back(&manifold);
     _lent.push_back({manifold.getBody0(), manifold.getBody1()});
