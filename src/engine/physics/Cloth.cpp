@@ -69,7 +69,9 @@ void Cloth::OnPhysicsStep()
             Yield(pusher);
     }
 
-    const auto isStill = [](const Knot& knot) { return Distance(knot.position, knot.previous) < kStillSpeed * kSubstep; };
+    const auto isStill = [](const Knot& knot) {
+        return Distance(knot.position, knot.previous) < kStillSpeed * kSubstep;
+    };
     _stillFor = std::ranges::all_of(_knots, isStill) ? _stillFor + Time::kPhysicsStep : 0;
     _meshStale = true;
 }

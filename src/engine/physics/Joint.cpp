@@ -227,12 +227,8 @@ void AxisJoint::AddDrive(JointRows& rows, float value, float unit) const
             Wake();
     }
 
-    // The force at the end of the step is resistance * (balance - speed). As a motor that pushes no harder than that,
-    // the spring cannot overshoot.
-    if (const float resistance = _spring.stiffness * Time::kPhysicsStep + _spring.damping; resistance > 0) {
-        const float balance = _spring.stiffness * (_spring.target - value) * unit / resistance;
-        rows.Drive(balance, resistance * std::abs(balance - rows.freeSpeed()));
-    }
+    if (_spring.stiffness > 0 || _spring.damping > 0)
+        rows.Spring((_spring.target - value) * unit, std::max(0.f, _spring.stiffness), std::max(0.f, _spring.damping));
     rows.Limit((value - _limits.min) * unit, (_limits.max - value) * unit);
 }
 

@@ -11,7 +11,8 @@ using Curtains = PhysicsTest;
 
 TEST_F(Curtains, ArePushedAsideAndFallBackToRest)
 {
-    for (const char* shape : {R"("SphereCollider": { "radius": 0.25 })", R"("CapsuleCollider": { "radius": 0.25, "height": 0.8 })"}) {
+    for (const char* shape :
+         {R"("SphereCollider": { "radius": 0.25 })", R"("CapsuleCollider": { "radius": 0.25, "height": 0.8 })"}) {
         SCOPED_TRACE(shape);
         Add("Curtain", {0, 2, 0}, R"("Cloth": {}, "MeshRenderer": {})");
         Object& pusher = Add("Pusher", {0, 1, -0.5f}, shape);

@@ -1,5 +1,5 @@
-#include "PhysicsTest.h"
 #include "engine/physics/Joint.h"
+#include "PhysicsTest.h"
 
 namespace qel {
 namespace {
@@ -9,8 +9,10 @@ protected:
     /// A small weight one metre along z from its hinge. It falls towards positive angles.
     HingeJoint& AddLever(std::string_view hinge, bool gravity = true)
     {
-        Add("Lever", {}, fmt::format(R"("SphereCollider": {{ "centre": [0, 0, 1], "radius": 0.03 }},
-            "HingeJoint": {{ {} }}, "RigidBody": {{ "gravity": {} }})", hinge, gravity));
+        Add("Lever", {},
+            fmt::format(R"("SphereCollider": {{ "centre": [0, 0, 1], "radius": 0.03 }},
+            "HingeJoint": {{ {} }}, "RigidBody": {{ "gravity": {} }})",
+                        hinge, gravity));
         return Find<HingeJoint>();
     }
 };

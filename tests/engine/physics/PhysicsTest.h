@@ -50,7 +50,8 @@ protected:
     /// A dynamic cube of one metre.
     RigidBody& AddCrate(Vec3 at, std::string_view body = "", std::string_view name = "Crate")
     {
-        return *Add(name, at, fmt::format(R"("BoxCollider": {{}}, "RigidBody": {{ {} }})", body)).GetComponent<RigidBody>();
+        return *Add(name, at, fmt::format(R"("BoxCollider": {{}}, "RigidBody": {{ {} }})", body))
+                    .GetComponent<RigidBody>();
     }
 
     Vec3 PositionOf(std::string_view name) { return Find(name).transform().position(); }

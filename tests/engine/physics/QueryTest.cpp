@@ -102,7 +102,8 @@ TEST_F(Queries, ADormantColliderGivesItsTrianglesFacingOut)
     for (int count = 0; const char* shape : kShapes) {
         const std::string path = fmt::format("test/Dormant{}", ++count);
         Write(path, fmt::format(R"({{ "type": "Scene", "objects": [
-            {{ "position": [1, 2, 3], "scale": [-2, 2, 2], "components": {{ {} }} }} ] }})", shape));
+            {{ "position": [1, 2, 3], "scale": [-2, 2, 2], "components": {{ {} }} }} ] }})",
+                                shape));
         const auto scene = Scenes::Read(path);
         const Collider& collider = *scene->holder().GetComponentInChildren<Collider>();
 

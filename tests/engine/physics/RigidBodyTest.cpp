@@ -101,7 +101,8 @@ TEST_F(Bodies, ChildCollidersMakeOneBody)
 
 TEST_F(Bodies, AFastShotMissesNeitherAThinWallNorAThinTrigger)
 {
-    for (const char* wall : {R"("BoxCollider": { "size": [1, 1, 0.01] })", R"("MeshCollider": { "mesh": "common/meshes/Quad" })"}) {
+    for (const char* wall :
+         {R"("BoxCollider": { "size": [1, 1, 0.01] })", R"("MeshCollider": { "mesh": "common/meshes/Quad" })"}) {
         Add("Wall", {0, 0, 20}, wall);
         Add("Veil", {0, 0, 10}, R"("BoxCollider": { "size": [1, 1, 0.01], "trigger": true })");
         Add("Shot", {0.1f, 0.2f, 0}, R"("SphereCollider": { "radius": 0.02 }, "RigidBody": { "gravity": false })");
@@ -117,7 +118,8 @@ TEST_F(Bodies, AFastShotMissesNeitherAThinWallNorAThinTrigger)
 
 TEST_F(Bodies, AKinematicTrayCarriesItsLoadOnceWhetherOrNotItIsTheParent)
 {
-    Object& tray = Add("Tray", {0, -0.5f, 0}, R"("BoxCollider": { "size": [4, 1, 6] }, "RigidBody": { "kinematic": true })");
+    Object& tray =
+        Add("Tray", {0, -0.5f, 0}, R"("BoxCollider": { "size": [4, 1, 6] }, "RigidBody": { "kinematic": true })");
     AddCrate({0, 0.5f, -1}, "", "Loose");
     AddCrate({0, 0.5f, 1}, "", "Child").transform().SetParent(&tray.transform());
     StepSeconds(1);
@@ -162,7 +164,8 @@ TEST_F(Bodies, AnUprightCapsuleMayBeReshapedInEveryStepWithoutAllocating)
 {
     AddFloor();
     Add("Wall", {2, 1, 0}, R"("BoxCollider": { "size": [1, 4, 4] })");
-    Object& player = Add("Player", {}, R"("CapsuleCollider": { "radius": 0.25 }, "RigidBody": { "frozenRotation": "xyz" })");
+    Object& player =
+        Add("Player", {}, R"("CapsuleCollider": { "radius": 0.25 }, "RigidBody": { "frozenRotation": "xyz" })");
     auto& capsule = Find<CapsuleCollider>();
     const auto walk = [&](int from, int to) {
         for (int frame = from; frame < to; ++frame) {
@@ -228,7 +231,9 @@ TEST_F(Bodies, TheSameSeedGivesTheSameWorld)
         for (int i = 0; i < 100; ++i) {
             Object& prop = Object::Create("Prop");
             prop.transform().setPosition(Random::generator().InsideUnitSphere() * 3.f + kUp * 4.f);
-            prop.AddComponent(i % 3 == 0 ? TypeOf<BoxCollider>() : i % 3 == 1 ? TypeOf<SphereCollider>() : TypeOf<CapsuleCollider>());
+            prop.AddComponent(i % 3 == 0   ? TypeOf<BoxCollider>()
+                              : i % 3 == 1 ? TypeOf<SphereCollider>()
+                                           : TypeOf<CapsuleCollider>());
             bodies.push_back(&prop.AddComponent<RigidBody>());
         }
         for (int frame = 0; frame < 1000; ++frame) {

@@ -52,6 +52,21 @@ void JointRows::Drive(float speed, float maxForce)
     Add({_free.axes, 0, speed, -maxForce * kStep, maxForce * kStep});
 }
 
+void JointRows::Spring(float toTarget, float stiffness, float damping)
+{
+    // Its force at the end of the step is resistance * (balance - speed).
+    const float resistance = stiffness * kStep + damping;
+    const float balance = stiffness * toTarget / resistance;
+    const Row free = Independent(_free);
+    const float grip = resistance * kStep * Coupling(free, free);
+
+    // The solver converges on a soft row only if it is nearly rigid. A weaker spring is a motor of just that force.
+    if (grip > 2)
+        Add({.axes = _free.axes, .speed = balance, .softness = 1 / grip});
+    else
+        Drive(balance, resistance * std::abs(balance - freeSpeed()));
+}
+
 void JointRows::Limit(float back, float ahead)
 {
     const auto allowed = [](float room) { return room > 0 ? room / kStep : room * kRecovery; };
@@ -70,9 +85,8 @@ float JointRows::Coupling(const Row& a, const Row& b) const
     return through(_constraint->getRigidBodyA(), 0, 1) + through(_constraint->getRigidBodyB(), 2, 3);
 }
 
-void JointRows::Add(Row row)
+JointRows::Row JointRows::Independent(Row row) const
 {
-    const float whole = Coupling(row, row);
     for (int i = 0; i < _lockCount; ++i) {
         const Row& lock = _constraint->rows[i];
         const float share = Coupling(row, lock) / Coupling(lock, lock);
@@ -80,9 +94,13 @@ void JointRows::Add(Row row)
             row.axes[part] -= lock.axes[part] * share;
         row.speed -= lock.speed * share;
     }
+    return row;
+}
 
+void JointRows::Add(const Row& wanted)
+{
     // Nothing is left of a row that cannot move, as when the rotation is frozen.
-    if (Coupling(row, row) > whole * 1e-7f)
+    if (const Row row = Independent(wanted); Coupling(row, row) > Coupling(wanted, wanted) * 1e-7f)
         _constraint->rows[_constraint->count++] = row;
 }
 
@@ -96,6 +114,7 @@ void JointRows::Constraint::getInfo2(btConstraintInfo2* info)
             for (int axis = 0; axis < 3; ++axis)
                 targets[part][at + axis] = rows[i].axes[part][axis];
         info->m_constraintError[at] = rows[i].speed;
+        info->cfm[at] = rows[i].softness;
         info->m_lowerLimit[at] = rows[i].least;
         info->m_upperLimit[at] = rows[i].most;
     }

@@ -22,6 +22,7 @@ public:
         float speed = 0;           ///< What the solver aims for, with an impulse between the two bounds.
         float least = -SIMD_INFINITY;
         float most = SIMD_INFINITY;
+        float softness = 0;  ///< The share of its impulse that it gives back in each iteration.
     };
 
     /// A null body is the world. The frames are the anchor as each body carries it.
@@ -33,10 +34,10 @@ public:
 
     void Lock(Row row);
 
-    /// Names the row that the three calls below are about. It comes after the locks.
+    /// Names the row that the calls below are about. It comes after the locks.
     void Free(const Row& row) { _free = row; }
-    float freeSpeed() const;
     void Drive(float speed, float maxForce);
+    void Spring(float toTarget, float stiffness, float damping);
 
     /// How far it may still go each way.
     void Limit(float back, float ahead);
@@ -58,7 +59,9 @@ private:
 
     /// The speed along one row that a unit impulse along the other gives.
     float Coupling(const Row& a, const Row& b) const;
-    void Add(Row row);
+    float freeSpeed() const;
+    Row Independent(Row row) const;
+    void Add(const Row& wanted);
 
     std::optional<Constraint> _constraint;
     int _lockCount = 0;

@@ -101,7 +101,7 @@ private:
     std::vector<Body*> _moving;  ///< Island after island.
     std::vector<size_t> _islandEnds;
     std::vector<std::pair<Contact*, bool>> _collided;  ///< And whether each touches.
-    std::vector<Body*> _displaced;  ///< Dynamic bodies whose parents the step has moved.
+    std::vector<Body*> _displaced;                     ///< Dynamic bodies whose parents the step has moved.
     std::vector<Fixture*> _neighbours;
     const Body* _writing = nullptr;
 };
