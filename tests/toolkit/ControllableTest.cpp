@@ -1,4 +1,4 @@
-#include "ToolkitTest.h"
+#include "support/ToolkitTest.h"
 #include "toolkit/controllables/DRELK_ArtificialRotator.h"
 
 namespace qel {

@@ -1,5 +1,5 @@
-#include "ToolkitTest.h"
 #include "engine/physics/RigidBody.h"
+#include "support/ToolkitTest.h"
 #include "toolkit/grab/DRELK_InteractTouch.h"
 #include "toolkit/grab/DRELK_InteractUse.h"
 #include "toolkit/grab/DRELK_PolicyList.h"

@@ -1,6 +1,6 @@
-#include "ToolkitTest.h"
 #include "engine/ui/controls/Button.h"
 #include "support/Allocations.h"
+#include "support/ToolkitTest.h"
 #include "toolkit/grab/DRELK_InteractableObject.h"
 #include "toolkit/locomotion/AdaptiveQuality.h"
 #include "toolkit/locomotion/BodyPhysics.h"

@@ -1,4 +1,4 @@
-#include "ToolkitTest.h"
+#include "support/ToolkitTest.h"
 
 namespace qel {
 
