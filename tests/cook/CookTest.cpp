@@ -78,6 +78,22 @@ TEST_F(Cook, ReportsEveryBadFileAndShipsNothing)
     EXPECT_FALSE(exists(folder / "game"));
 }
 
+TEST_F(Cook, RefusesAStringIdThatSomeLanguageLacks)
+{
+    const auto label = [](std::string text) {
+        return R"({ "type": "Template", "children": [{ "components": { "Label": { "text": ")" + text + R"(" } } }] })";
+    };
+    Write("common/Sign", label("{S000010} {0}"));
+    WriteFile(folder / "content/common/resources/data/localisation/localisation.tsv",
+              "ID\tEnglish (en)\tFrench (fr)\nS000010\tQuay\tQuai\nS000020\tTide\t\n");
+    EXPECT_EQ(Run(), "");
+
+    Write("common/Sign", label("{S000010} {S000020}"));
+    Write("Far/Sign", label("{S00001}"));
+    EXPECT_THAT(Run(), AllOf(HasSubstr(R"(common/Sign.json:1: the string id "S000020" has no text in French (fr))"),
+                             HasSubstr(R"(Far/Sign.json:1: the string id "S00001" has no text in English (en))")));
+}
+
 TEST_F(Cook, EachShapeIsClosedFacesOutAndLiesWhereItWasPut)
 {
     const std::pair<std::string, float> volumes[] = {

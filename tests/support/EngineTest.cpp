@@ -12,6 +12,7 @@ EngineTest::EngineTest()
     options.baseDataDir = BuildDir() / "game/data";
     options.saveDir = folder / "save";
     options.logAlwaysOn = true;
+    setenv("LC_ALL", "en_GB.UTF-8", true);  // The game's language must not be that of whoever runs the tests.
 }
 
 EngineTest::~EngineTest()

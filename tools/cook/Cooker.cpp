@@ -8,6 +8,7 @@
 #include "engine/navigation/NavSurface.h"
 #include "engine/scene/Scenes.h"
 #include "game/Game.h"
+#include "game/text/StringDatabase.h"
 
 #include <fmt/core.h>
 
@@ -40,6 +41,14 @@ std::string TypeName(const Json& document)
     if (!type)
         document.Fail("this needs a \"type\"");
     return type->string();
+}
+
+void CheckStringIds(const Json& json)
+{
+    if (json.isString())
+        Reader::Check(json, [&] { StringDatabase::instance().CheckReferences(json.string()); });
+    else if (json.isList() || json.isRecord())
+        std::ranges::for_each(json.isList() ? json.items() : json.members(), CheckStringIds);
 }
 
 void Copy(const fs::path& from, const fs::path& to)
@@ -141,6 +150,7 @@ void Cooker::Check()
 {
     Engine engine({.dataDir = _stage / "data", .checkContent = true});
     InstallGame(engine);
+    Attempt(StringDatabase::StringTablePath, [] { StringDatabase::instance().ReadTable(); });
 
     for (const fs::path& file : FilesBelow(_stage / "data"))
         Attempt(file, [&] { CheckFile(file); });
@@ -162,8 +172,9 @@ void Cooker::CheckFile(const fs::path& file)
 {
     const std::string extension = file.extension();
     if (extension == ".json") {
-        const std::string type = TypeName(Json::Parse(Assets::Get().files().Read(file), file));
-        if (type == "Scene")
+        const Json document = Json::Parse(Assets::Get().files().Read(file), file);
+        CheckStringIds(document);
+        if (TypeName(document) == "Scene")
             BakeNavigation(*Scenes::Read(AssetPath(file)));
         else if (file != "project.json")
             Assets::Load<Asset>(AssetPath(file));
