@@ -35,6 +35,8 @@ public:
     /// The first enabled one whose object is tagged "MainCamera". Null if there is none.
     static Camera* Main();
 
+    bool drawsOverOthers() const { return clear == Clear::Depth || clear == Clear::Nothing; }
+
     /// Both eyes' fields together.
     FieldOfView view() const;
 

@@ -47,7 +47,7 @@ TexturePtr MakeChequer()
 }
 
 Graphics::Graphics()
-    : _display(std::make_shared<OffScreenDisplay>()), _quad(MakeQuad()), _errorMesh(MakeCube()),
+    : _display(std::make_shared<OffScreenDisplay>()), _quad(MakeQuad()), _cube(MakeCube()), _errorMesh(MakeCube()),
       _errorTexture(MakeChequer())
 {}
 
@@ -64,8 +64,7 @@ void Graphics::SetDisplay(std::shared_ptr<Display> display)
 
 Texture Graphics::Capture()
 {
-    gl::Pipeline& pipeline = CurrentPipeline();
-    return pipeline.ReadBack(pipeline.Draw().eyes);
+    return gl::Pipeline::ReadBack(CurrentPipeline().Draw().eyes);
 }
 
 std::optional<float> Graphics::gpuSeconds() const

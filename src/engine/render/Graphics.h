@@ -43,8 +43,9 @@ public:
     /// The one material that is kept for this shader.
     Material& MaterialFor(std::string_view shaderName);
 
-    /// The unit square in x and y, seen by looking along z.
+    /// The unit square in x and y, seen by looking along z, and the unit cube.
     const std::shared_ptr<Mesh>& quad() const { return _quad; }
+    const std::shared_ptr<Mesh>& cube() const { return _cube; }
 
     /// These stand in for files that are missing or damaged.
     const std::shared_ptr<Mesh>& errorMesh() const { return _errorMesh; }
@@ -66,6 +67,7 @@ private:
     std::unique_ptr<gl::Pipeline> _pipeline;
     std::map<std::string, MaterialPtr, std::less<>> _materials;
     std::shared_ptr<Mesh> _quad;
+    std::shared_ptr<Mesh> _cube;
     std::shared_ptr<Mesh> _errorMesh;
     TexturePtr _errorTexture;
     float _renderScale = 1;

@@ -56,12 +56,14 @@ Texture::Texture(const Layout& layout, std::vector<uint8_t> pixels) : _layout(la
     _pixels.resize(layout.byteCount());
 }
 
-TexturePtr Texture::Solid(Colour colour)
+TexturePtr Texture::Solid(Colour colour, Shape shape)
 {
-    std::vector<uint8_t> pixel;
-    for (const float channel : {colour.r, colour.g, colour.b, colour.a})
-        pixel.push_back(uint8_t(std::lround(Clamp01(channel) * 255)));
-    return std::make_shared<Texture>(Layout(), std::move(pixel));
+    const Layout layout{.depth = shape == Shape::Cube ? 6 : 1, .shape = shape};
+    std::vector<uint8_t> pixels;
+    while (pixels.size() < layout.byteCount())
+        for (const float channel : {colour.r, colour.g, colour.b, colour.a})
+            pixels.push_back(uint8_t(std::lround(Clamp01(channel) * 255)));
+    return std::make_shared<Texture>(layout, std::move(pixels));
 }
 
 Colour Texture::PixelAt(int x, int y, int slice) const

@@ -44,7 +44,7 @@ public:
     /// Without pixels it is clear. Throws a ContentError if they do not fit the layout.
     explicit Texture(const Layout& layout, std::vector<uint8_t> pixels = {});
 
-    static std::shared_ptr<Texture> Solid(Colour colour);
+    static std::shared_ptr<Texture> Solid(Colour colour, Shape shape = Shape::Flat);
 
     const Layout& layout() const { return _layout; }
     int width() const { return _layout.width; }

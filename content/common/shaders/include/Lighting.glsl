@@ -107,8 +107,7 @@ vec3 Cookie(int i, vec3 position)
     vec4 at = uLights[i].worldToCookie * vec4(position, 1.0);
     vec2 uv = uLights[i].kind == kPoint ? vec2(atan(at.x, at.z) / 2.0, asin(normalize(at.xyz).y)) / kPi + 0.5
                                         : at.xy / at.w * 0.5 + 0.5;
-    vec4 cookie = textureLod(uCookies, vec3(uv, uLights[i].cookie), 0.0);
-    return cookie.rgb * cookie.a;
+    return textureLod(uCookies, vec3(uv, uLights[i].cookie), 0.0).rgb;
 }
 
 // What reaches a point from one light, were nothing in the way.

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/render/gl/Painter.h"
+#include "engine/render/post/PostStack.h"
+
+namespace qel::gl {
+
+/// The images behind one eye or screen. Cameras gather light into it one after another, and each is then developed:
+/// given its effects, tone mapping, grading and tint. That is put off, so that the last goes straight to the output.
+class Canvas final : PostContext {
+public:
+    explicit Canvas(Painter& painter) : _painter(painter) {}
+
+    /// It starts black, or with as much of `backdrop` as fills it.
+    void Begin(PixelSize size, float scale, int samples, const Target* backdrop = nullptr);
+
+    /// The part of it that a camera's viewport stands for.
+    Area AreaOf(const Camera& camera) const;
+
+    /// Readies it for drawing. With a colour, that is cleared to first.
+    void BeginView(const View& view, std::optional<Colour> clear, bool clearDepth);
+
+    /// Lets shaders read the depth of what has been drawn so far.
+    void ShareDepth();
+
+    /// The view that has been drawn was this camera's.
+    void EndView(const Camera& camera);
+
+    /// Linear, and not developed.
+    const Target& Resolve();
+
+    /// Ready for a display.
+    const Target& Finish();
+
+private:
+    void DrawFullScreen(const Material& material) override;
+    void Develop(const Target& destination);
+    void ApplyEffect(const PostStack::Step& step);
+    void Copy(const Target& from, const Target& to, float opacity = 1);
+    Target& Spare();
+
+    Painter& _painter;
+    View _view;
+    const Camera* _undeveloped = nullptr;
+    bool _isBlank = true;
+    PostStack _stack;
+
+    Target _scene;
+    Target _depth;
+    Target _output;
+    std::array<Target, 3> _steps;     ///< Between the passes of effects.
+    const Target* _latest = nullptr;  ///< Which of them holds the picture.
+    const Target* _before = nullptr;  ///< Which held it as the present effect began.
+};
+
+}

@@ -1,0 +1,240 @@
+#include "engine/render/gl/Painter.h"
+
+#include "engine/render/Graphics.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/lighting/Environment.h"
+
+namespace qel::gl {
+namespace {
+
+/// As in View.glsl.
+struct ViewBlock {
+    Mat4 worldToClip;
+    Mat4 worldToEye;
+    Mat4 projection;
+    Mat4 clipToWorld;
+    Vec4 viewport;
+    Vec4 fogColour;
+    Vec3 eyePosition;
+    float time;
+    Vec2 fogRange;
+    float unscaledTime;
+    float hasSceneDepth;
+};
+
+GLenum ToGl(Comparison comparison)
+{
+    constexpr GLenum kAll[] = {GL_NEVER, GL_LESS, GL_EQUAL, GL_LEQUAL, GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
+    return kAll[int(comparison)];
+}
+
+GLenum ToGl(Stencil::Action action)
+{
+    constexpr GLenum kAll[] = {GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, GL_DECR, GL_INVERT};
+    return kAll[int(action)];
+}
+
+void Apply(Blend blend)
+{
+    SetEnabled(GL_BLEND, blend != Blend::Off);
+    switch (blend) {
+    case Blend::Off: return;
+    case Blend::Alpha: return glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    case Blend::Premultiplied: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    case Blend::Additive: return glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    case Blend::Multiply: return glBlendFunc(GL_DST_COLOR, GL_ZERO);
+    }
+}
+
+void Apply(const RenderState& state)
+{
+    Apply(state.blend.value_or(Blend::Off));
+    SetEnabled(GL_CULL_FACE, state.cull != Cull::Off);
+    glCullFace(state.cull == Cull::Front ? GL_FRONT : GL_BACK);
+    glDepthFunc(ToGl(state.depthTest.value_or(Comparison::LessOrEqual)));
+    glDepthMask(state.writesDepth());
+    const bool colour = state.colourWrite.value_or(true);
+    glColorMask(colour, colour, colour, colour);
+
+    SetEnabled(GL_STENCIL_TEST, state.stencil.has_value());
+    if (const auto& stencil = state.stencil) {
+        glStencilFunc(ToGl(stencil->test), stencil->reference, stencil->readMask);
+        glStencilOp(ToGl(stencil->fail), ToGl(stencil->depthFail), ToGl(stencil->pass));
+        glStencilMask(stencil->writeMask);
+    }
+}
+
+void Send(const Program::Uniform& uniform, const PropertyBlock::Value* value)
+{
+    using ValueKind = PropertyBlock::Value::Kind;
+    const Vec4 numbers = !value                             ? (uniform.isTiling ? PropertyBlock::kUntiled : Vec4())
+                         : value->kind == ValueKind::Colour ? value->colour().linear()
+                                                            : value->numbers;
+    switch (uniform.type) {
+    case GL_FLOAT: return glUniform1f(uniform.location, numbers.x);
+    case GL_FLOAT_VEC2: return glUniform2fv(uniform.location, 1, &numbers.x);
+    case GL_FLOAT_VEC3: return glUniform3fv(uniform.location, 1, &numbers.x);
+    case GL_FLOAT_VEC4: return glUniform4fv(uniform.location, 1, &numbers.x);
+    case GL_INT:
+    case GL_BOOL: return glUniform1i(uniform.location, int(numbers.x));
+    }
+}
+
+bool IsMirrored(const DrawList::Item& item)
+{
+    return glm::determinant(Mat3(item.matrix)) < 0;
+}
+
+bool ShareABatch(const Stroke& a, const Stroke& b)
+{
+    return a.item->group == b.item->group && a.lights == b.lights &&
+           a.item->receivesShadows == b.item->receivesShadows && IsMirrored(*a.item) == IsMirrored(*b.item);
+}
+
+}
+
+void Painter::BeginFrame()
+{
+    for (const GLenum capability : {GL_DEPTH_TEST, GL_FRAMEBUFFER_SRGB, GL_MULTISAMPLE, GL_TEXTURE_CUBE_MAP_SEAMLESS})
+        glEnable(capability);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+void Painter::EndFrame()
+{
+    Apply(RenderState());
+    for (const GLenum capability : {GL_DEPTH_TEST, GL_FRAMEBUFFER_SRGB, GL_CULL_FACE, GL_SCISSOR_TEST})
+        glDisable(capability);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindSamplers(0, kSceneDepthUnit + 1, nullptr);
+    glBindVertexArray(0);
+    glUseProgram(0);
+    programs.DropUnused();
+    uploads.DropUnused();
+}
+
+void Painter::SetView(GLuint framebuffer, const View& view)
+{
+    const Environment::Fog& fog = Environment::Current().fog;
+    const ViewBlock block{.worldToClip = view.worldToClip(),
+                          .worldToEye = ViewMatrix(view.pose),
+                          .projection = view.projection,
+                          .clipToWorld = glm::inverse(view.worldToClip()),
+                          .viewport = {view.area.corner, view.area.size},
+                          .fogColour = {Vec3(fog.colour.linear()), float(fog.enabled)},
+                          .eyePosition = view.pose.position,
+                          .time = float(Time::now()),
+                          .fogRange = {fog.start, std::max(fog.end - fog.start, 1e-3f)},
+                          .unscaledTime = float(Time::unscaledNow()),
+                          .hasSceneDepth = float(view.hasSceneDepth)};
+    glNamedBufferData(_view, sizeof block, &block, GL_STREAM_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, _view);
+    DrawInto(framebuffer, view.area);
+}
+
+void Painter::ClearColour(Vec4 linear)
+{
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearBufferfv(GL_COLOR, 0, &linear.x);
+}
+
+void Painter::ClearDepthAndStencil()
+{
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xff);
+    glClearBufferfi(GL_DEPTH_STENCIL, 0, 1, 0);
+}
+
+void Painter::Draw(std::span<const Stroke> strokes, Pass pass)
+{
+    if (strokes.empty())
+        return;
+    _matrices.clear();
+    for (const Stroke& stroke : strokes)
+        _matrices.push_back(stroke.item->matrix);
+    uploads.SetInstances(_matrices);
+
+    for (size_t first = 0, end = 0; first < strokes.size(); first = end) {
+        while (end < strokes.size() && ShareABatch(strokes[first], strokes[end]))
+            ++end;
+        DrawBatch(strokes[first], first, end - first, pass);
+    }
+}
+
+void Painter::DrawFullScreen(const Material& material, GLuint source)
+{
+    const Program* program = programs.For(&material, Pass::Colour);
+    if (!program)
+        return ClearColour({1, 0, 1, 1});
+
+    Use(*program, &material, nullptr);
+    Apply(material.resolvedState());
+    glDisable(GL_CULL_FACE);
+    glBindTextureUnit(kSourceUnit, source);
+    glBindVertexArray(_noVertices);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindTextureUnit(kSourceUnit, 0);
+}
+
+void Painter::DrawTexture(const TexturePtr& texture)
+{
+    Material& copy = Graphics::Get().MaterialFor("Hidden/Copy Texture");
+    copy.setMainTexture(texture);
+    DrawFullScreen(copy);
+    copy.setMainTexture(nullptr);
+}
+
+bool Painter::HasHoles(const Material* material)
+{
+    return material && (material->HasKeyword("_ALPHATEST_ON") || material->Tag("RenderType") == "TransparentCutout");
+}
+
+void Painter::DrawBatch(const Stroke& stroke, size_t first, size_t count, Pass pass)
+{
+    const DrawList::Item& item = *stroke.item;
+    const Material* material = pass == Pass::Shadow && !HasHoles(item.material)
+                                   ? &Graphics::Get().MaterialFor("Hidden/Shadow Caster")
+                                   : item.material;
+    const Program* compiled = programs.For(material, pass);
+    const Program& program = compiled ? *compiled : programs.error();
+    Use(program, material, item.block);
+    glUniform1ui(program.lightMask, stroke.lights);
+    glUniform1i(program.receivesShadows, item.receivesShadows);
+
+    // A wall of one face shades what is behind it, whichever way it faces.
+    Apply(compiled && pass == Pass::Colour ? material->resolvedState() : RenderState{.cull = Cull::Off});
+    glFrontFace(IsMirrored(item) ? GL_CCW : GL_CW);
+
+    uploads.BindMesh(item.mesh);
+    const SubMesh& piece = item.mesh->subMeshes()[item.subMesh];
+    glDrawElementsInstancedBaseInstance(GL_TRIANGLES, GLsizei(piece.indexCount), GL_UNSIGNED_INT,
+                                        reinterpret_cast<const void*>(piece.firstIndex * sizeof(uint32_t)),
+                                        GLsizei(count), GLuint(first));
+}
+
+void Painter::Use(const Program& program, const Material* material, const PropertyBlock* block)
+{
+    const PropertyBlock* const sources[] = {block, material, &Graphics::Get().globals};
+    const auto find = [&](PropertyId id) -> const PropertyBlock::Value* {
+        for (const PropertyBlock* source : sources)
+            if (const auto* value = source ? source->Find(id) : nullptr)
+                return value;
+        return nullptr;
+    };
+    // A slot that is only declared, or only tiled, gives way to a texture further down.
+    const auto findTexture = [&](PropertyId id) {
+        for (const PropertyBlock* source : sources)
+            if (TexturePtr texture = source ? source->GetTexture(id) : nullptr)
+                return texture;
+        return TexturePtr();
+    };
+
+    glUseProgram(program.name);
+    for (const Program::Uniform& uniform : program.uniforms)
+        Send(uniform, find(uniform.id));
+    for (GLuint unit = 0; const Program::Slot& slot : program.slots)
+        uploads.BindTexture(unit++, findTexture(slot.id), slot.shape, slot.how);
+}
+
+}

@@ -1,0 +1,130 @@
+#include "engine/render/gl/Shadows.h"
+
+#include "engine/render/GraphicsSettings.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/lighting/Light.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+namespace qel::gl {
+namespace {
+
+template <class T>
+void Mix(size_t& hash, const T& value)
+{
+    hash = hash * 31 + std::hash<std::string_view>()({reinterpret_cast<const char*>(&value), sizeof value});
+}
+
+}
+
+Shadows::Shadows(const GraphicsSettings& settings) : _size(settings.shadowSize), _distance(settings.shadowDistance)
+{
+    glNamedFramebufferDrawBuffer(_framebuffer, GL_NONE);
+    Reserve(1);
+}
+
+int Shadows::Add(const Light& light, Vec3 viewer)
+{
+    // A little wider than they need be, so that the filter stays on the map.
+    constexpr float kMargin = 3;
+
+    const size_t first = _plans.size();
+    if (light.kind == Light::Kind::Sun) {
+        for (int cascade = 1; cascade <= kSunCascades; ++cascade)
+            AddCascade(light, viewer, _distance * std::pow(3.f, float(cascade - kSunCascades)));
+    } else if (light.kind == Light::Kind::Spot) {
+        AddCone(light, light.transform().rotation(), Clamp(light.spotAngle, 1, 170) + kMargin);
+    } else {
+        for (const Vec3& axis : {kRight, -kRight, kUp, -kUp, kForward, -kForward})
+            AddCone(light, LookRotation(axis), 90 + kMargin);
+    }
+
+    if (_plans.size() <= kMostMaps)
+        return int(first);
+    _plans.resize(first);
+    return -1;
+}
+
+void Shadows::AddCascade(const Light& sun, Vec3 viewer, float radius)
+{
+    // It lies all round the viewer and moves in strides of whole texels, so shadows keep still as the head moves.
+    const float texel = 2 * radius / float(_size);
+    const float stride = texel * float(_size / 16);
+    const Quat facing = sun.transform().rotation();
+    const Vec3 centre = facing * (glm::round(Inverse(facing) * viewer / stride) * stride);
+    const Mat4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, -radius, radius);
+    _plans.push_back({{{centre, facing}, projection, {{}, PixelSize(_size)}}, {texel, 0}, sun.cullingMask, true});
+}
+
+void Shadows::AddCone(const Light& light, Quat facing, float degrees)
+{
+    constexpr float kNearClip = 0.05f;
+    const auto field = FieldOfView::Symmetric(degrees, 1);
+    const View view{{light.transform().position(), facing}, Projection(field, kNearClip, light.range), {{}, PixelSize(_size)}};
+    _plans.push_back({view, {0, 2 * field.up / float(_size)}, light.cullingMask, false});
+}
+
+void Shadows::Reserve(size_t layers)
+{
+    if (layers <= _drawn.size())
+        return;
+    _drawn.assign(layers, 0);
+    _texture = TextureName::New(GL_TEXTURE_2D_ARRAY);
+    glTextureStorage3D(_texture, 1, GL_DEPTH_COMPONENT24, _size, _size, GLsizei(layers));
+    glTextureParameteri(_texture, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTextureParameteri(_texture, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTextureParameteri(_texture, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTextureParameteri(_texture, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+}
+
+size_t Shadows::ChooseCasters(const Plan& plan, std::span<const DrawList::Item> casters)
+{
+    const Mat4 worldToClip = plan.view.worldToClip();
+    Frustum frustum = Frustum::FromMatrix(worldToClip);
+
+    // What stands between the sun and its map is flattened onto the map's near side.
+    for (Plane& plane : frustum.planes)
+        if (plan.isSun && Dot(plane.normal, plan.view.pose.rotation * kForward) > 0.9f)
+            plane.offset = kInfinity;
+
+    size_t hash = 0;
+    Mix(hash, worldToClip);
+    _strokes.clear();
+    for (const DrawList::Item& item : casters) {
+        if (!plan.layers.Contains(item.layer) || !frustum.Intersects(item.bounds))
+            continue;
+        _strokes.push_back({&item});
+        Mix(hash, item.matrix);
+        Mix(hash, item.bounds);
+        Mix(hash, std::array<size_t, 4>{size_t(item.mesh.get()), item.mesh->revision(), item.subMesh,
+                                        Painter::HasHoles(item.material) ? ++_changes : 0});
+    }
+    return hash;
+}
+
+void Shadows::Draw(Painter& painter, std::span<const DrawList::Item> casters, std::span<Map> maps)
+{
+    Reserve(_plans.size());
+    glBindTextureUnit(kShadowUnit, 0);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2, 4);
+
+    for (size_t layer = 0; layer < _plans.size(); ++layer) {
+        const Plan& plan = _plans[layer];
+        maps[layer] = {plan.view.worldToClip(), {plan.texel, 0, 0}};
+        if (const size_t contents = ChooseCasters(plan, casters); std::exchange(_drawn[layer], contents) == contents)
+            continue;
+
+        glNamedFramebufferTextureLayer(_framebuffer, GL_DEPTH_ATTACHMENT, _texture, 0, GLint(layer));
+        SetEnabled(GL_DEPTH_CLAMP, plan.isSun);
+        painter.SetView(_framebuffer, plan.view);
+        painter.ClearDepthAndStencil();
+        painter.Draw(_strokes, Pass::Shadow);
+    }
+
+    glDisable(GL_DEPTH_CLAMP);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindTextureUnit(kShadowUnit, _texture);
+}
+
+}
