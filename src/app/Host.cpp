@@ -1,7 +1,9 @@
 #include "app/Host.h"
 
 #include "app/Options.h"
+#include "engine/data/FileSource.h"
 #include "engine/data/Project.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Failures.h"
 #include "engine/system/Log.h"
@@ -58,6 +60,8 @@ int RunGame(const Options& options)
     FrameClock clock;
     while (!interrupted && !engine.isQuitRequested() && Time::frame() != options.frames)
         engine.Step(headless ? Time::kPhysicsStep : clock.NextStep());
+    if (!options.screenshot.empty())
+        WriteFile(options.screenshot, Graphics::Get().Capture().EncodePng());
     engine.Quit();
 
     const Failures& failures = Failures::Get();

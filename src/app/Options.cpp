@@ -42,6 +42,8 @@ std::variant<Options, int> ParseOptions(int argc, char** argv)
         ->type_name("N");
     app.add_option("--save-dir", engine.saveDir, "Keep the save here")->type_name("DIR")->capture_default_str();
     app.add_option("--data-dir", engine.dataDir, "Read the game's data from here")->type_name("DIR");
+    app.add_option("--screenshot", options.screenshot, "Write the last frame as a PNG, both eyes side by side")
+        ->type_name("FILE");
     app.add_flag("--log", engine.logAlwaysOn, "Keep the log on, and write it to standard error");
     app.add_flag("--debug", engine.debug, "Show the tools for testing");
 

@@ -11,6 +11,7 @@ namespace qel {
 struct Options {
     EngineOptions engine;
     std::optional<int64_t> frames;
+    std::filesystem::path screenshot;  ///< Empty for none.
 };
 
 /// The options to run with or, if help or an error has been printed, the code to exit with.

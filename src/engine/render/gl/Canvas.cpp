@@ -53,7 +53,9 @@ void Canvas::Begin(PixelSize size, float scale, int samples, const Target* backd
 
 Area Canvas::AreaOf(const Camera& camera) const
 {
-    const auto toPixels = [&](Vec2 at) { return PixelSize(glm::round(glm::clamp(at, 0.f, 1.f) * Vec2(_scene.size()))); };
+    const auto toPixels = [&](Vec2 at) {
+        return PixelSize(glm::round(glm::clamp(at, 0.f, 1.f) * Vec2(_scene.size())));
+    };
     const Vec2 corner(camera.viewport), size(camera.viewport.z, camera.viewport.w);
     return {toPixels(corner), glm::max(toPixels(corner + size) - toPixels(corner), 0)};
 }

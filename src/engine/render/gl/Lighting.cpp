@@ -113,7 +113,8 @@ void Lighting::ChooseLights(Vec3 viewer, const Frustum& frustum)
     Stage::Get().lights.ForEach([&](const Light& light) {
         const bool isSun = light.kind == Light::Kind::Sun;
         const Vec3 position = light.transform().position();
-        const bool isInView = light.range > 0 && frustum.Intersects(Bounds::FromCentre(position, Vec3(2 * light.range)));
+        const bool isInView =
+            light.range > 0 && frustum.Intersects(Bounds::FromCentre(position, Vec3(2 * light.range)));
         if (!(light.intensity > 0) || !(isSun || isInView))
             return;
 

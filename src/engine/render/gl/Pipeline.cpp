@@ -205,7 +205,8 @@ void Pipeline::UpdateReflections()
 void Pipeline::DrawCube(const TexturePtr& cube, Vec3 centre, LayerMask layers)
 {
     constexpr float kNearClip = 0.1f, kFarClip = 300;
-    const Quat faces[] = {Euler(0, 90, 0), Euler(0, -90, 0), Euler(-90, 0, 0), Euler(90, 0, 0), Quat(), Euler(0, 180, 0)};
+    const Quat faces[] = {Euler(0, 90, 0), Euler(0, -90, 0), Euler(-90, 0, 0),
+                          Euler(90, 0, 0), Quat(),           Euler(0, 180, 0)};
     const int side = cube->width();
     const GLuint name = _painter.uploads.NameOf(cube, false);
 

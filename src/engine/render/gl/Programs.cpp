@@ -19,8 +19,8 @@ void main() { oColour = vec4(vec3(1, 0, 1) * ((int(gl_FragCoord.x) ^ int(gl_Frag
 
 std::string CompileStage(GLuint program, GLenum stage, std::string_view defines, std::string_view source)
 {
-    const std::string text =
-        fmt::format("#version 450 core\n#define {}\n{}{}", stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT", defines, source);
+    const std::string text = fmt::format("#version 450 core\n#define {}\n{}{}",
+                                         stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT", defines, source);
     const char* letters = text.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &letters, nullptr);
@@ -131,7 +131,8 @@ const Program* Programs::For(const Material* material, Pass pass)
     const auto [variant, isNew] = _variants[material->shader()].try_emplace(key);
     if (isNew) {
         std::string defines;
-        ForEachKeyword(*material, pass, [&](std::string_view keyword) { defines += fmt::format("#define {}\n", keyword); });
+        ForEachKeyword(*material, pass,
+                       [&](std::string_view keyword) { defines += fmt::format("#define {}\n", keyword); });
         variant->second = Compile(*material->shader(), defines);
     }
     return variant->second.name ? &variant->second : nullptr;

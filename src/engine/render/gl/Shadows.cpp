@@ -60,7 +60,8 @@ void Shadows::AddCone(const Light& light, Quat facing, float degrees)
 {
     constexpr float kNearClip = 0.05f;
     const auto field = FieldOfView::Symmetric(degrees, 1);
-    const View view{{light.transform().position(), facing}, Projection(field, kNearClip, light.range), {{}, PixelSize(_size)}};
+    const View view{
+        {light.transform().position(), facing}, Projection(field, kNearClip, light.range), {{}, PixelSize(_size)}};
     _plans.push_back({view, {0, 2 * field.up / float(_size)}, light.cullingMask, false});
 }
 
