@@ -1,0 +1,229 @@
+#include "engine/xr/desktop/DeskHand.h"
+
+namespace qel {
+namespace {
+
+// Places are the right hand's, in metres from the eye.
+constexpr Vec3 kRest(0.2f, -0.2f, 0.45f);
+constexpr Vec3 kHover(0.05f, -0.06f, -0.12f);  ///< From the thing: clear of it and of the crosshair.
+constexpr float kNearest = 0.25f;
+constexpr float kNotch = 0.08f;
+constexpr float kTouchDepth = 0.01f;
+constexpr float kClearance = 0.15f;  ///< Between a thing that is put down and the surface.
+constexpr float kArrived = 0.02f;
+constexpr float kLostDistance = 0.5f;
+
+// In seconds.
+constexpr float kEase = 0.03f;
+constexpr float kFeelTime = 0.04f;  ///< A few steps of physics, in which a touch is noticed.
+constexpr float kSettleTime = 0.15f;
+constexpr float kClickTime = 0.15f;  ///< A button that is let go this soon after the hand closed was a click.
+constexpr float kLostTime = 0.5f;
+constexpr float kSwingTime = 0.16f;
+
+constexpr Vec3 kThrowVelocity(0, 1.2f, 6.5f);
+
+/// How far the head turns, in degrees, before a waiting hand is drawn along.
+constexpr float kSlack = 50;
+
+Vec3 Mirrored(Vec3 place, Hand side)
+{
+    return {side == Hand::Left ? -place.x : place.x, place.y, place.z};
+}
+
+Vec3 Ahead(float distance)
+{
+    return kForward * distance;
+}
+
+}
+
+DeskHand::DeskHand(Hand side) : _side(side), _local{RestPlace()} {}
+
+void DeskHand::Work(const Pose& view, const Sight& sight, const DeskInput& input, float seconds)
+{
+    _view = view;
+    _stepTime += seconds;
+    Stretch(input.wheel);
+    Decide(sight, input);
+    MindHold(seconds);
+
+    // A click to use a thing lasts until the hand has got there.
+    _wantsUse = input.IsDown(DeskKey::Use) || (_wantsUse && !_trigger && sight.isHandy);
+    const bool reachesToUse = _wantsUse && _step == Step::Open && sight.isHandy;
+    if (_step == Step::Throwing || _step == Step::FollowingThrough)
+        _local.position += kThrowVelocity * seconds;
+    else
+        Move(Goal(sight, reachesToUse), sight.distance, seconds);
+
+    _pointing = _pointing && input.IsDown(DeskKey::Grab);
+    _trigger = _pointing || (_wantsUse && (!reachesToUse || _trigger || _timeAtGoal >= kFeelTime));
+}
+
+void DeskHand::Wait(const Pose& view, float seconds)
+{
+    _pointing = _wantsUse = _trigger = false;
+    if (_step == Step::Dragging)
+        Enter(Step::Keeping);
+    MindHold(seconds);
+
+    if (_step == Step::Keeping) {
+        _view = {view.position, RotateTowards(view.rotation, _view.rotation, kSlack)};
+    } else {
+        LetGo();
+        _view = view;
+        Move(RestPlace(), Sight().distance, seconds);
+    }
+}
+
+void DeskHand::Resume(const Pose& view)
+{
+    _local = Inverse(view) * pose();
+    _view = view;
+    if (isGripping())
+        _place = _local.position;
+}
+
+void DeskHand::TurnWrist(Vec2 degrees)
+{
+    _wrist = {_wrist.x + degrees.x, Clamp(_wrist.y + degrees.y, -90, 90)};
+}
+
+void DeskHand::LetGo()
+{
+    Enter(Step::Open);
+    _place.reset();
+    _stretched = false;
+    _thing = nullptr;
+    _wrist = {};
+}
+
+void DeskHand::Enter(Step step)
+{
+    _step = step;
+    _stepTime = _timeAtGoal = _timeApart = 0;
+}
+
+void DeskHand::Decide(const Sight& sight, const DeskInput& input)
+{
+    const bool clicked = input.WentDown(DeskKey::Grab) || input.WentDown(DeskKey::Keep);
+    if (input.WentDown(DeskKey::Throw) && _step != Step::Throwing)
+        Enter(Step::Throwing);
+
+    switch (_step) {
+    case Step::Open:
+        if (clicked)
+            Reach(sight, input.WentDown(DeskKey::Keep));
+        break;
+    case Step::Reaching:
+        if (_timeAtGoal >= kFeelTime)
+            Enter(_keep ? Step::Keeping : Step::Dragging);
+        break;
+    case Step::Dragging:
+        if (input.WentDown(DeskKey::Keep))
+            Enter(Step::Keeping);
+        else if (!input.IsDown(DeskKey::Grab))
+            EndDrag();
+        break;
+    case Step::Keeping:
+        if (clicked)
+            PutDown(sight);
+        break;
+    case Step::PuttingDown:
+        if (_timeAtGoal >= kSettleTime)
+            LetGo();
+        break;
+    case Step::Throwing:
+        if (_stepTime >= kSwingTime)
+            Enter(Step::FollowingThrough);
+        break;
+    case Step::FollowingThrough:
+        if (_stepTime >= kFeelTime)
+            LetGo();
+        break;
+    }
+}
+
+void DeskHand::Reach(const Sight& sight, bool keep)
+{
+    _keep = keep;
+    _pointing = !keep && !sight.isHandy && !_stretched;
+    if (_pointing)
+        return;
+    Enter(Step::Reaching);
+    if (sight.isHandy && !_stretched) {
+        _thing = sight.collider;
+        _place = Ahead(sight.distance + kTouchDepth);
+    }
+}
+
+void DeskHand::EndDrag()
+{
+    if (_stepTime <= kClickTime && _thing && _thing->body())
+        Enter(Step::Keeping);
+    else
+        LetGo();
+}
+
+void DeskHand::PutDown(const Sight& sight)
+{
+    if (!_thing || !IsLoose(*_thing) || !sight.isInReach() || _stretched)
+        return LetGo();
+
+    // A small trigger is a socket, which the thing has to enter.
+    Enter(Step::PuttingDown);
+    _place = Ahead(std::max(sight.distance - (sight.collider->isTrigger() ? 0 : kClearance), kNearest));
+}
+
+void DeskHand::Stretch(float notches)
+{
+    if (notches == 0)
+        return;
+    const Vec3 from = _stretched ? *_place : Ahead(_local.position.z);
+    const float length = Length(from) + notches * kNotch;
+
+    // Drawn all the way in, an open hand goes back to minding itself.
+    _stretched = length >= kNearest || _step != Step::Open;
+    _place = _stretched ? std::optional(Normalised(from) * Clamp(length, kNearest, Sight::kReach)) : std::nullopt;
+}
+
+/// The game may have refused the thing, or taken it away. The hand should not stay closed on nothing.
+void DeskHand::MindHold(float seconds)
+{
+    if (_step != Step::Keeping || _thing.handle() == Handle())
+        return;
+    const bool isApart = !_thing || DistanceTo(*_thing, pose().position) > kLostDistance;
+    _timeApart = isApart ? _timeApart + seconds : 0;
+    if (_timeApart > kLostTime)
+        LetGo();
+}
+
+Vec3 DeskHand::RestPlace() const
+{
+    return Mirrored(kRest, _side);
+}
+
+Vec3 DeskHand::Goal(const Sight& sight, bool toUse) const
+{
+    const bool carries = _step == Step::Keeping && !_stretched && _thing && IsLoose(*_thing);
+    if (_place && !carries)
+        return *_place;
+    if (_step == Step::Open && sight.isHandy)
+        return Ahead(sight.distance) + (toUse ? Ahead(kTouchDepth) : Mirrored(kHover, _side));
+
+    // Drawn back from a wall that is closer than where it would rest.
+    return RestPlace() * Clamp(sight.distance / (kRest.z + kClearance), 0.5f, 1);
+}
+
+void DeskHand::Move(Vec3 goal, float aimDistance, float seconds)
+{
+    const float share = 1 - std::exp(-seconds / kEase);
+    _local.position = Lerp(_local.position, goal, share);
+    _timeAtGoal = Distance(_local.position, goal) < kArrived ? _timeAtGoal + seconds : 0;
+
+    // It aims at the crosshair, so that a beam or a shot lands there.
+    const Vec3 aim = Ahead(std::max(aimDistance, _local.position.z + kRest.z)) - _local.position;
+    _local.rotation = Slerp(_local.rotation, LookRotation(aim) * Euler(_wrist.y, 0, -_wrist.x), share);
+}
+
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/xr/RigState.h"
+#include "engine/xr/desktop/DeskInput.h"
+#include "engine/xr/desktop/Sight.h"
+
+namespace qel {
+
+/// A hand that is worked with a mouse. It hovers by whatever handy thing the crosshair is on, and makes a whole move of
+/// a click: it reaches, waits for the touch to be felt, and only then closes. It knows nothing of what the game makes
+/// of that.
+class DeskHand {
+public:
+    explicit DeskHand(Hand side);
+
+    /// A frame as the active hand. `view` looks along the crosshair.
+    void Work(const Pose& view, const Sight& sight, const DeskInput& input, float seconds);
+
+    /// A frame as the other one, which keeps its hold and stays where it was left.
+    void Wait(const Pose& view, float seconds);
+
+    /// Takes over from the other hand without moving what it holds.
+    void Resume(const Pose& view);
+
+    /// x rolls it and y tilts it, until it next lets go.
+    void TurnWrist(Vec2 degrees);
+    void LetGo();
+
+    /// In the space of the play area.
+    Pose pose() const { return _view * _local; }
+    bool isGripping() const { return _step >= Step::Dragging && _step <= Step::Throwing; }
+    bool isPullingTrigger() const { return _trigger; }
+    const Collider* held() const { return isGripping() ? _thing.get() : nullptr; }
+
+private:
+    enum class Step {
+        Open,
+        Reaching,
+        Dragging,  ///< Closed for as long as the button is down.
+        Keeping,   ///< Closed until the next click.
+        PuttingDown,
+        Throwing,
+        FollowingThrough,  ///< Open and still swinging, so that the throw leaves at full speed.
+    };
+
+    void Enter(Step step);
+    void Decide(const Sight& sight, const DeskInput& input);
+    void Reach(const Sight& sight, bool keep);
+    void EndDrag();
+    void PutDown(const Sight& sight);
+    void Stretch(float notches);
+    void MindHold(float seconds);
+
+    Vec3 RestPlace() const;
+    Vec3 Goal(const Sight& sight, bool toUse) const;
+    void Move(Vec3 goal, float aimDistance, float seconds);
+
+    Hand _side;
+    Step _step = Step::Open;
+    Pose _view;
+    Pose _local;                 ///< Relative to `_view`, as are all places here.
+    std::optional<Vec3> _place;  ///< Where it has been told to be, if anywhere.
+    Vec2 _wrist;
+    Ref<Collider> _thing;
+    float _stepTime = 0;
+    float _timeAtGoal = 0;
+    float _timeApart = 0;  ///< From the thing that it thinks it holds.
+    bool _keep = false;
+    bool _stretched = false;  ///< The wheel has set `_place`.
+    bool _pointing = false;   ///< The click was on nothing handy.
+    bool _wantsUse = false;
+    bool _trigger = false;
+};
+
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/xr/RigDriver.h"
+#include "engine/xr/desktop/DeskHand.h"
+
+namespace qel {
+
+/// Makes a head and two controllers of a keyboard and a mouse.
+class DeskPlayer final : public RigDriver {
+public:
+    void Begin(RigState& state) override;
+    void Poll(RigState& state) override;
+
+    /// Whether a click would reach for something.
+    bool seesHandyThing() const { return _seesHandyThing; }
+
+    /// Whoever owns the window keeps these up to date. Poll uses up the frame's presses and movement.
+    DeskInput input;
+    bool hasFocus = true;
+
+private:
+    void Steer(float eyeHeight, float seconds);
+    void MoveHands(float seconds);
+    void Report(RigState& state, float seconds) const;
+    Pose head() const;
+
+    Vec2 _look;      ///< Degrees right and down.
+    Vec2 _handLook;  ///< Likewise, from the head's: where the active hand has been moved to.
+    float _height = 0;
+    PerHand<DeskHand> _hands{DeskHand(Hand::Left), DeskHand(Hand::Right)};
+    Hand _active = Hand::Right;
+    Crosshair _crosshair;
+    bool _seesHandyThing = false;
+};
+
+}

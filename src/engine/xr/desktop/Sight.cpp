@@ -1,0 +1,73 @@
+#include "engine/xr/desktop/Sight.h"
+
+#include "engine/physics/Joint.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/xr/Rig.h"
+
+namespace qel {
+namespace {
+
+constexpr float kRange = 50;
+constexpr float kLargestHandySize = 0.7f;
+
+const Transform* TrackingSpace()
+{
+    const Transform* head = Rig::Get().headTransform();
+    return head ? head->parent() : nullptr;
+}
+
+Pose InWorld(const Pose& pose)
+{
+    const Transform* space = TrackingSpace();
+    return space ? space->pose() * pose : pose;
+}
+
+/// The top of all that belongs to the player: their body if they have one.
+const Transform* Player()
+{
+    const Transform* space = TrackingSpace();
+    const RigidBody* body = space ? space->object().GetComponentInParent<RigidBody>() : nullptr;
+    return body ? &body->transform() : space;
+}
+
+bool IsSmall(const Collider& collider)
+{
+    const Vec3 size = collider.bounds().size();
+    return std::max({size.x, size.y, size.z}) <= kLargestHandySize;
+}
+
+}
+
+Sight Crosshair::Look(const Pose& view, const Collider* held)
+{
+    // While the game is paused a hand only points, or it would reach through the menu.
+    if (Time::scale() == 0)
+        return {};
+
+    const Pose eye = InWorld(view);
+    Physics::RaycastAll({eye.position, eye.rotation * kForward}, kRange, {.except = Player()}, _hits);
+    for (const RayHit& hit : _hits) {
+        const Collider& collider = *hit.collider;
+        const bool isHeld = held && held->body() && collider.transform().IsChildOf(held->body()->transform());
+        if (isHeld || (collider.isTrigger() && !IsSmall(collider)))
+            continue;
+        return {hit.collider, hit.distance, hit.distance <= Sight::kReach && (collider.body() || IsSmall(collider))};
+    }
+    return {};
+}
+
+bool IsLoose(const Collider& thing)
+{
+    if (const Transform* player = Player(); player && thing.transform().IsChildOf(*player))
+        return true;
+    const RigidBody* body = thing.body();
+    return body && !body->isKinematic() && !body->GetComponent<Joint>();
+}
+
+float DistanceTo(const Collider& thing, Vec3 point)
+{
+    const Vec3 inWorld = InWorld({point}).position;
+    return Distance(inWorld, thing.ClosestPoint(inWorld));
+}
+
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/physics/Physics.h"
+
+namespace qel {
+
+/// What the crosshair is on.
+struct Sight {
+    /// Longer than an arm, because a player at a desk cannot lean.
+    static constexpr float kReach = 2;
+
+    Ref<Collider> collider;
+    float distance = 2.5f;  ///< With nothing in sight, about where a menu would hang.
+
+    /// In reach, and small or movable: something to put a hand on, rather than a wall or a zone.
+    bool isHandy = false;
+
+    bool isInReach() const { return collider && distance <= kReach; }
+};
+
+/// Looks from the rig's head into the world, past the player and what they hold.
+class Crosshair {
+public:
+    /// `view` is in the space of the play area.
+    Sight Look(const Pose& view, const Collider* held);
+
+private:
+    std::vector<RayHit> _hits;
+};
+
+/// Whether it goes wherever the hand that holds it goes, as a lever or a drawer does not.
+bool IsLoose(const Collider& thing);
+
+/// From a point in the play area.
+float DistanceTo(const Collider& thing, Vec3 point);
+
+}
