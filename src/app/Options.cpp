@@ -34,8 +34,11 @@ std::variant<Options, int> ParseOptions(int argc, char** argv)
 
     CLI::App app("Qel, an adventure for two hands and a headset.", "qel");
     app.set_version_flag("--version", "Qel " + platform::ApplicationVersion());
+    auto* xr = app.add_flag("--xr", options.xr, "Play in a headset, or fail");
+    auto* desktop = app.add_flag("--desktop", options.desktop, "Play in a window, or fail")->excludes(xr);
     app.add_flag("--headless", engine.headless,
-                 "No window, headset or sound device: steps of 1/72 s, as fast as they go");
+                 "No window, headset or sound device: steps of 1/72 s, as fast as they go")
+        ->excludes(xr, desktop);
     app.add_option("--frames", options.frames, "Quit after this many frames")->check(RequireCount)->type_name("N");
     app.add_option("--seed", seed, "Seed all chance with this (headless, the default is 0)")
         ->check(RequireCount)

@@ -12,6 +12,8 @@ struct Options {
     EngineOptions engine;
     std::optional<int64_t> frames;
     std::filesystem::path screenshot;  ///< Empty for none.
+    bool xr = false;
+    bool desktop = false;
 };
 
 /// The options to run with or, if help or an error has been printed, the code to exit with.

@@ -3,7 +3,6 @@
 #include "engine/data/Types.h"
 #include "engine/xr/PoseTracker.h"
 #include "engine/xr/Rig.h"
-#include "engine/xr/ScriptedDriver.h"
 
 namespace qel {
 
@@ -11,7 +10,7 @@ void InstallXr(Engine& engine)
 {
     Types::Get().Add<PoseTracker>();
 
-    Rig& rig = engine.AddService<Rig>(std::make_unique<ScriptedDriver>());
+    Rig& rig = engine.AddService<Rig>();
     engine.during(Phase::Input).Add([&rig] { rig.Update(); });
 }
 

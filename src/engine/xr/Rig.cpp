@@ -1,6 +1,8 @@
 #include "engine/xr/Rig.h"
 
+#include "engine/Engine.h"
 #include "engine/xr/PoseTracker.h"
+#include "engine/xr/ScriptedDriver.h"
 
 namespace qel {
 namespace {
@@ -8,6 +10,11 @@ namespace {
 /// An axis lets go lower than it presses, so that a finger that rests at the threshold does not chatter.
 constexpr float kPressAt = 0.55f;
 constexpr float kReleaseAt = 0.45f;
+
+std::string ToText(Vec3 v)
+{
+    return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z);
+}
 
 void DeriveButtons(ControllerInput& input, const ControllerInput& before)
 {
@@ -25,8 +32,15 @@ void DeriveButtons(ControllerInput& input, const ControllerInput& before)
 
 }
 
-Rig::Rig(std::unique_ptr<RigDriver> driver) : _driver(std::move(driver))
+Rig::Rig()
 {
+    SetDriver(std::make_shared<ScriptedDriver>());
+}
+
+void Rig::SetDriver(std::shared_ptr<RigDriver> driver)
+{
+    _driver = std::move(driver);
+    _now = {};
     _driver->Begin(_now);
 }
 
@@ -71,8 +85,27 @@ void Rig::Update()
     }
     _trackers.ForEach([](PoseTracker& tracker) { tracker.Follow(); });
 
+    if (Engine::Get().options().debug)
+        LogChanges();
     if (_now.hasFocus != _before.hasFocus)
         (_now.hasFocus ? focusGained : focusLost).Raise();
+}
+
+void Rig::LogChanges() const
+{
+    if (_now.hasFocus != _before.hasFocus)
+        Log::Info("Rig: focus {0}", _now.hasFocus ? "gained" : "lost");
+    if (_now.controllerModel != _before.controllerModel)
+        Log::Info("Rig: {0} controllers", EnumName(_now.controllerModel));
+
+    for (const Hand hand : kHands) {
+        const ControllerState& now = controller(hand);
+        for (int index = 0; index < kControllerButtonCount; ++index)
+            if (const auto button = ControllerButton(index); WentDown(hand, button))
+                Log::Info("Rig: {0} {1} down at {2} aiming {3} moving {4} turning {5} stick {6}", EnumName(hand),
+                          EnumName(button), ToText(now.pose.position), ToText(now.pose.rotation * kForward),
+                          ToText(now.velocity), ToText(now.angularVelocity), ToText({now.stick, 0}));
+    }
 }
 
 }

@@ -13,7 +13,8 @@ class Transform;
 /// The player's head and two controllers, read once at the start of each frame, whatever stands behind them.
 class Rig : public Service<Rig> {
 public:
-    explicit Rig(std::unique_ptr<RigDriver> driver);
+    /// Starts with a ScriptedDriver.
+    Rig();
 
     const DeviceState& head() const { return _now.head; }
     const ControllerState& controller(Hand hand) const { return _now.hands[hand]; }
@@ -55,6 +56,7 @@ public:
     Transform* headTransform() const { return _headTransform.get(); }
 
     RigDriver& driver() const { return *_driver; }
+    void SetDriver(std::shared_ptr<RigDriver> driver);
 
     Event<> focusLost;
     Event<> focusGained;
@@ -65,7 +67,10 @@ private:
 
     void Update();
 
-    std::unique_ptr<RigDriver> _driver;
+    /// With --debug: the way to see what a runtime really reports.
+    void LogChanges() const;
+
+    std::shared_ptr<RigDriver> _driver;
     RigState _now;
     RigState _before;
     FoveationLevel _foveation = FoveationLevel::Off;

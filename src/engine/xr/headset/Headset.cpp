@@ -64,7 +64,6 @@ Headset::Headset()
 
 void Headset::Begin(RigState& state)
 {
-    state = {};
     state.setUpName = _runtime.name().find(kPcSetUp) != std::string::npos ? kPcSetUp : kStandaloneSetUp;
     state.trackingOrigin = _session.trackingOrigin();
     state.head.pose.position.y = state.trackingOrigin == TrackingOrigin::FloorLevel ? state.eyeHeight : 0;

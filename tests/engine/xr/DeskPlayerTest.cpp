@@ -1,0 +1,139 @@
+#include "engine/physics/RigidBody.h"
+#include "engine/xr/Rig.h"
+#include "engine/xr/desktop/DeskPlayer.h"
+#include "support/Allocations.h"
+#include "support/EngineTest.h"
+#include "support/Near.h"
+
+namespace qel {
+namespace {
+
+/// A player who faces a ball through a large trigger, away from the origin and turned, with a table to their right.
+class AtTheDesk : public EngineTest {
+protected:
+    static constexpr Vec3 kBall{11.5f, 1.65f, 0};
+
+    AtTheDesk()
+    {
+        engine();
+        Rig::Get().SetDriver(player);
+        Load(R"({ "name": "Area", "position": [10, 0, 0], "rotation": [0, 90, 0], "children": [
+              { "name": "Head", "components": { "PoseTracker": {} } },
+              { "name": "Hand", "components": { "PoseTracker": { "device": "RightHand" },
+                                                "SphereCollider": { "radius": 0.1, "trigger": true } } }] },
+            { "name": "Zone", "position": [12, 1, 0], "components": { "BoxCollider": { "size": [3, 3, 3], "trigger": true } } },
+            { "name": "Wall", "position": [10, 1, -2], "components": { "BoxCollider": { "size": [9, 9, 1] } } },
+            { "name": "Ball", "position": [11.5, 1.65, 0],
+              "components": { "SphereCollider": { "radius": 0.1 }, "RigidBody": { "gravity": false } } })");
+        StepSeconds(0.5f);
+    }
+
+    void Tap(DeskKey key)
+    {
+        player->input.Press(key);
+        player->input.Release(key);
+        Step();
+    }
+
+    void Turn(float degrees)
+    {
+        player->input.mouse.x = degrees * 10;
+        Step();
+    }
+
+    /// Clicks, and does what the game would once the hand has closed.
+    void TakeBall()
+    {
+        Tap(DeskKey::Grab);
+        ASSERT_TRUE(StepUntil([&] { return grips(); }, 0.3f));
+        EXPECT_THAT(hand(), Near(kBall - kRight * 0.1f, 0.02f));
+        Find<RigidBody>("Ball").setKinematic(true);
+        Find("Ball").transform().SetParent(&Find("Hand").transform());
+        StepSeconds(1);
+    }
+
+    Vec3 hand() { return Find("Hand").transform().position(); }
+    bool grips() const { return Rig::Get().IsDown(Hand::Right, ControllerButton::Grip); }
+    bool triggers() const { return Rig::Get().IsDown(Hand::Right, ControllerButton::Trigger); }
+
+    std::shared_ptr<DeskPlayer> player = std::make_shared<DeskPlayer>();
+};
+
+TEST_F(AtTheDesk, OneClickTakesAThingAndTheNextPutsItDown)
+{
+    EXPECT_TRUE(player->seesHandyThing());
+    EXPECT_EQ(CountAllocations([&] { Step(); }), 0);
+
+    TakeBall();
+    EXPECT_TRUE(grips());
+    EXPECT_FALSE(triggers());
+    EXPECT_LT(Distance(hand(), Find("Head").transform().position()), 0.6f);
+
+    Turn(90);
+    Tap(DeskKey::Grab);
+    ASSERT_TRUE(StepUntil([&] { return !grips(); }, 0.5f));
+    EXPECT_NEAR(Rig::Get().previous(Hand::Right).pose.position.x, 1.35f, 0.02f);
+    EXPECT_LT(Length(Rig::Get().previous(Hand::Right).velocity), 0.1f);
+}
+
+TEST_F(AtTheDesk, AHeldButtonDragsAndTheWheelSetsTheDepth)
+{
+    player->input.Press(DeskKey::Grab);
+    StepSeconds(0.5f);
+    player->input.wheel = -5;
+    StepSeconds(0.5f);
+    EXPECT_TRUE(grips());
+    EXPECT_THAT(hand(), Near(kBall - kRight * 0.5f, 0.02f));
+
+    player->input.Release(DeskKey::Grab);
+    Step();
+    EXPECT_FALSE(grips());
+}
+
+TEST_F(AtTheDesk, AClickOnNothingPullsTheTriggerAtTheCrosshair)
+{
+    Turn(90);
+    StepSeconds(0.5f);
+    Tap(DeskKey::Grab);
+    EXPECT_TRUE(triggers());
+    EXPECT_FALSE(grips());
+
+    const Ray beam{hand(), Find("Hand").transform().forward()};
+    EXPECT_THAT(Physics::Raycast(beam)->point, Near(Vec3(10, 1.65f, -1.5f), 0.01f));
+}
+
+TEST_F(AtTheDesk, AClickToUseWaitsUntilTheHandIsThere)
+{
+    Tap(DeskKey::Use);
+    ASSERT_TRUE(StepUntil([&] { return triggers(); }, 0.3f));
+    EXPECT_THAT(hand(), Near(kBall - kRight * 0.1f, 0.02f));
+    Step(2);
+    EXPECT_FALSE(triggers());
+}
+
+TEST_F(AtTheDesk, AHandIsLeftHoldingAndThenThrows)
+{
+    TakeBall();
+    const Vec3 left = hand();
+    Tap(DeskKey::SwapHands);
+    Turn(30);
+    StepSeconds(1);
+    EXPECT_TRUE(grips());
+    EXPECT_THAT(hand(), Near(left, 0.001f));
+
+    Turn(-30);
+    Tap(DeskKey::SwapHands);
+    Tap(DeskKey::Throw);
+    ASSERT_TRUE(StepUntil([&] { return !grips(); }, 0.5f));
+    EXPECT_GT(Rig::Get().controller(Hand::Right).velocity.z, 5);
+}
+
+TEST_F(AtTheDesk, AHandOpensWhenTheGameTakesItsThingAway)
+{
+    TakeBall();
+    Find("Ball").Destroy();
+    EXPECT_TRUE(StepUntil([&] { return !grips(); }, 1));
+}
+
+}
+}
