@@ -134,7 +134,7 @@ void Desktop::DrawCrosshair() const
     constexpr PixelSize kDots[] = {{0, 0}, {8, 0}, {-8, 0}, {0, 8}, {0, -8}};
     const int scale = 1 + _eye.size.y / 1200;
     glEnable(GL_SCISSOR_TEST);
-    for (const PixelSize dot : std::span(kDots).first(_player.seesHandyThing() ? 5 : 1)) {
+    for (const PixelSize& dot : std::span(kDots).first(_player.seesHandyThing() ? 5 : 1)) {
         FillSquare(_eye.size / 2 + dot * scale, 2 * scale, 0.1f);
         FillSquare(_eye.size / 2 + dot * scale, scale, 1);
     }
