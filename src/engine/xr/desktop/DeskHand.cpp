@@ -21,6 +21,7 @@ constexpr float kClickTime = 0.15f;  ///< A button that is let go this soon afte
 constexpr float kLostTime = 0.5f;
 constexpr float kSwingTime = 0.16f;
 
+constexpr float kTopSpeed = 10;  ///< Any faster, and what it holds could not keep up.
 constexpr Vec3 kThrowVelocity(0, 1.2f, 6.5f);
 
 /// How far the head turns, in degrees, before a waiting hand is drawn along.
@@ -218,7 +219,7 @@ Vec3 DeskHand::Goal(const Sight& sight, bool toUse) const
 void DeskHand::Move(Vec3 goal, float aimDistance, float seconds)
 {
     const float share = 1 - std::exp(-seconds / kEase);
-    _local.position = Lerp(_local.position, goal, share);
+    _local.position = MoveTowards(_local.position, Lerp(_local.position, goal, share), kTopSpeed * seconds);
     _timeAtGoal = Distance(_local.position, goal) < kArrived ? _timeAtGoal + seconds : 0;
 
     // It aims at the crosshair, so that a beam or a shot lands there.

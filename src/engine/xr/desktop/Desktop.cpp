@@ -1,6 +1,7 @@
 #include "engine/xr/Station.h"
 #include "engine/xr/Window.h"
 #include "engine/xr/desktop/DeskPlayer.h"
+#include "engine/xr/desktop/KeyHelp.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -11,6 +12,7 @@ namespace {
 constexpr float kVerticalDegrees = 70;
 
 /// By place rather than by letter, so that every layout has them under the same fingers.
+/// content/common/desktop/KeyHelp.json tells the player.
 constexpr std::pair<SDL_Scancode, DeskKey> kKeys[] = {
     {SDL_SCANCODE_W, DeskKey::Forward},
     {SDL_SCANCODE_S, DeskKey::Back},
@@ -71,6 +73,7 @@ private:
 
     Window _window{Window::Role::Game};
     DeskPlayer _player;
+    KeyHelp _help;
     Eye _eye;
 };
 
@@ -79,6 +82,10 @@ void Desktop::Poll(RigState& state)
     _window.Pace();
     _window.PollEvents([this](const SDL_Event& event) { Handle(event); });
     FitEye();
+
+    if (_player.input.WentDown(DeskKey::Help))
+        _help.Toggle();
+    _help.Place(_eye.fieldOfView);
 
     _player.hasFocus = _window.hasFocus();
     SDL_SetRelativeMouseMode(SDL_bool(_player.hasFocus));

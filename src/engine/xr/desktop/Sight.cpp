@@ -2,6 +2,7 @@
 
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/Interface.h"
 #include "engine/xr/Rig.h"
 
 namespace qel {
@@ -9,6 +10,9 @@ namespace {
 
 constexpr float kRange = 50;
 constexpr float kLargestHandySize = 0.7f;
+
+/// A canvas this close to a collider is part of that thing, rather than a menu in front of it.
+constexpr float kPlateThickness = 0.05f;
 
 const Transform* TrackingSpace()
 {
@@ -40,12 +44,18 @@ bool IsSmall(const Collider& collider)
 
 Sight Crosshair::Look(const Pose& view, const Collider* held)
 {
-    // While the game is paused a hand only points, or it would reach through the menu.
-    if (Time::scale() == 0)
-        return {};
-
     const Pose eye = InWorld(view);
-    Physics::RaycastAll({eye.position, eye.rotation * kForward}, kRange, {.except = Player()}, _hits);
+    const Ray ray{eye.position, eye.rotation * kForward};
+
+    // While the game is paused a hand only points.
+    const Sight sight = Time::scale() > 0 ? LookAtColliders(ray, held) : Sight();
+    const auto menu = Interface::Get().Raycast(ray, sight.collider ? sight.distance - kPlateThickness : kRange);
+    return menu ? Sight{.distance = menu->distance} : sight;
+}
+
+Sight Crosshair::LookAtColliders(const Ray& ray, const Collider* held)
+{
+    Physics::RaycastAll(ray, kRange, {.except = Player()}, _hits);
     for (const RayHit& hit : _hits) {
         const Collider& collider = *hit.collider;
         const bool isHeld = held && held->body() && collider.transform().IsChildOf(held->body()->transform());

@@ -9,8 +9,8 @@ struct Sight {
     /// Longer than an arm, because a player at a desk cannot lean.
     static constexpr float kReach = 2;
 
-    Ref<Collider> collider;
-    float distance = 2.5f;  ///< With nothing in sight, about where a menu would hang.
+    Ref<Collider> collider;  ///< Empty for a canvas, as for nothing at all.
+    float distance = 10;
 
     /// In reach, and small or movable: something to put a hand on, rather than a wall or a zone.
     bool isHandy = false;
@@ -25,6 +25,8 @@ public:
     Sight Look(const Pose& view, const Collider* held);
 
 private:
+    Sight LookAtColliders(const Ray& ray, const Collider* held);
+
     std::vector<RayHit> _hits;
 };
 
