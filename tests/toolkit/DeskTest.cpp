@@ -44,7 +44,7 @@ TEST_F(AtADesk, APropIsPickedUpCarriedPutDownAndThrown)
     const auto& cup = Find<DRELK_InteractableObject>("Cup");
     LookAt(PositionOf("Cup"));
     Tap(DeskKey::Grab);
-    ASSERT_TRUE(cup.IsGrabbed());
+    ASSERT_TRUE(cup.isGrabbed());
 
     LookAt({0, 1.6f, 9});
     desk->input.Press(DeskKey::Forward);
@@ -53,7 +53,7 @@ TEST_F(AtADesk, APropIsPickedUpCarriedPutDownAndThrown)
     StepSeconds(1);
     LookAt({1, 0.9f, 3});
     Tap(DeskKey::Grab);
-    EXPECT_FALSE(cup.IsGrabbed());
+    EXPECT_FALSE(cup.isGrabbed());
     EXPECT_THAT(PositionOf("Cup"), Near(Vec3(1, 0.95f, 3), 0.2f));
 
     LookAt(PositionOf("Cup"));
@@ -70,7 +70,7 @@ TEST_F(AtADesk, ALeverIsDraggedToItsLimit)
         engine();
         Rig::Get().SetDriver(desk = std::make_shared<DeskPlayer>());
         Start(fmt::format(R"({{ "name": "Lever", "position": [0, 1.2, 1.2],
-            "components": {{ "{}": {{ "axis": "Z", LIMITS }} }},
+            "components": {{ "{}": {{ "axis": "Z", "limits": [-60, 60] }} }},
             "children": [{{ "name": "Knob", "template": "test/Block", "position": [0, 0.2, 0], "scale": 0.08 }}] }})", type));
         LookAt(PositionOf("Knob"));
         desk->input.Press(DeskKey::Grab);
