@@ -38,13 +38,16 @@ struct Binding {
 
 constexpr Binding kCommon[] = {{Palm, "input/grip/pose"}, {Aim, "input/aim/pose"}, {Haptic, "output/haptic"}};
 
-constexpr Binding kTouch[] = {
+constexpr Binding kWithThumbstick[] = {
     {Trigger, "input/trigger/value"},
     {TriggerTouch, "input/trigger/touch"},
     {Grip, "input/squeeze/value"},
     {Stick, "input/thumbstick"},
     {StickClick, "input/thumbstick/click"},
     {StickTouch, "input/thumbstick/touch"},
+};
+
+constexpr Binding kTouch[] = {
     {OneClick, "input/x/click", Hand::Left},
     {OneTouch, "input/x/touch", Hand::Left},
     {TwoClick, "input/y/click", Hand::Left},
@@ -58,12 +61,6 @@ constexpr Binding kTouch[] = {
 
 /// It has no menu button that a game may use, so a firm press of its pad stands for one.
 constexpr Binding kIndex[] = {
-    {Trigger, "input/trigger/value"},
-    {TriggerTouch, "input/trigger/touch"},
-    {Grip, "input/squeeze/value"},
-    {Stick, "input/thumbstick"},
-    {StickClick, "input/thumbstick/click"},
-    {StickTouch, "input/thumbstick/touch"},
     {OneClick, "input/a/click"},
     {OneTouch, "input/a/touch"},
     {TwoClick, "input/b/click"},
@@ -93,12 +90,13 @@ constexpr Binding kSimple[] = {
 struct Profile {
     ControllerModel model;
     const char* path;
-    std::span<const Binding> bindings;
+    std::span<const Binding> own;
+    std::span<const Binding> shared;
 };
 
 constexpr Profile kProfiles[] = {
-    {ControllerModel::Touch, "/interaction_profiles/oculus/touch_controller", kTouch},
-    {ControllerModel::Index, "/interaction_profiles/valve/index_controller", kIndex},
+    {ControllerModel::Touch, "/interaction_profiles/oculus/touch_controller", kTouch, kWithThumbstick},
+    {ControllerModel::Index, "/interaction_profiles/valve/index_controller", kIndex, kWithThumbstick},
     {ControllerModel::ViveWand, "/interaction_profiles/htc/vive_controller", kViveWand},
     {ControllerModel::Simple, "/interaction_profiles/khr/simple_controller", kSimple},
 };
@@ -143,7 +141,7 @@ void Actions::SuggestBindings()
     const Runtime& runtime = _session.runtime();
     for (const Profile& profile : kProfiles) {
         std::vector<XrActionSuggestedBinding> suggested;
-        for (const auto bindings : {std::span<const Binding>(kCommon), profile.bindings})
+        for (const auto bindings : {std::span<const Binding>(kCommon), profile.shared, profile.own})
             for (const Binding& binding : bindings)
                 for (const Hand hand : kHands)
                     if (binding.only.value_or(hand) == hand)
