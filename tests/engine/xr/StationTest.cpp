@@ -61,13 +61,15 @@ protected:
         return said;
     }
 
-    /// The scene fills this part of the screen, the right way up and in the right colours.
-    void ExpectScene(const VirtualScreen& screen, Vec2 size = Vec2(1), Vec2 corner = {})
+    /// The scene comes to fill this part of the screen, the right way up and in the right colours.
+    void ExpectScene(const VirtualScreen& screen, Colour overlay, Vec2 size = Vec2(1), Vec2 corner = {})
     {
         const auto at = [&](float x, float y) { return screen.ColourAt(corner + size * Vec2(x, y)); };
-        EXPECT_TRUE(Eventually([&] { return at(0.7f, 0.3f).g > 0.9f && at(0.7f, 0.3f).r < 0.1f; })) << game->output();
-        EXPECT_THAT(at(0.3f, 0.3f), Near(kRed, 0.03f));
-        EXPECT_THAT(at(0.7f, 0.7f), Near(kGrey, 0.03f));
+        const auto quarters = [&] { return std::vector{at(0.25f, 0.3f), at(0.7f, 0.3f), at(0.3f, 0.7f), at(0.7f, 0.7f)}; };
+        const auto areRight =
+            testing::ElementsAre(Near(kRed, 0.03f), Near(kGreen, 0.03f), Near(overlay, 0.03f), Near(kGrey, 0.03f));
+        EXPECT_TRUE(Eventually([&] { return testing::Value(quarters(), areRight); }))
+            << testing::PrintToString(quarters()) << game->output();
     }
 
     TempDir folder;
@@ -97,9 +99,12 @@ TEST_F(Stations, TheWindowShowsTheGameAndTakesKeysAndTheMouse)
     Start({}, {screen.variable()});
     Await("Started");
     screen.Send("search --sync --onlyvisible --name Qel windowfocus --sync");
+
+    // The list of keys dims the red until it is dismissed.
+    EXPECT_TRUE(Eventually([&] { return screen.ColourAt({0.7f, 0.3f}).g > 0.9f; }));
+    EXPECT_LT(screen.ColourAt({0.015f, 0.3f}).r, 0.6f);
     screen.Send("key h");
-    ExpectScene(screen);
-    EXPECT_THAT(screen.ColourAt({0.3f, 0.7f}), Near(kBlue, 0.03f));
+    ExpectScene(screen, kBlue);
 
     screen.Send("keydown w key 3");
     EXPECT_THAT(Await("Left One down"), HasSubstr("stick (0.00, 1.00, 0.00)"));
@@ -108,7 +113,7 @@ TEST_F(Stations, TheWindowShowsTheGameAndTakesKeysAndTheMouse)
     screen.Send("keyup w mousemove_relative 450 0 mousemove_relative 450 0");
     EXPECT_TRUE(Eventually([&] { return screen.ColourAt({0.7f, 0.3f}).r > 0.4f; }));
     screen.Send("click 3");
-    EXPECT_THAT(Await("Right Trigger down"), HasSubstr("at (0.45, 1.45, -0.20) aiming (0.99, "));
+    EXPECT_THAT(Await("Right Trigger down"), HasSubstr("at (0.45, 1.45, -0.20) aiming (1.00, "));
 
     screen.Send("search --maxdepth 0 --name .* windowfocus");
     Await("focus lost");
@@ -124,11 +129,10 @@ TEST_F(Stations, FramesReachTheCompositorAndTheMirrorTheRightWayUp)
     environment.push_back(desk.variable());
     Start({}, environment);
 
-    for (const float eye : {0.f, 0.5f}) {
-        ExpectScene(monado.screen(), {0.5f, 1}, {eye, 0});
-        EXPECT_THAT(monado.screen().ColourAt({eye + 0.15f, 0.7f}), Near(kBlue, 0.03f));
-    }
-    ExpectScene(desk);
+    // The overlay goes to the compositor alone.
+    for (const float eye : {0.f, 0.5f})
+        ExpectScene(monado.screen(), kBlue, {0.5f, 1}, {eye, 0});
+    ExpectScene(desk, kGrey);
     game->Signal(SIGTERM);
     EXPECT_EQ(game->Wait(), 0) << game->output();
 }
