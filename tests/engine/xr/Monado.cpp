@@ -72,7 +72,8 @@ Monado::~Monado()
 
 std::vector<std::string> Monado::environment() const
 {
-    return {"XDG_RUNTIME_DIR=" + _folder.path().string(), "XDG_CONFIG_HOME=" + _folder.path().string(),
+    // The runtime and its drivers are unloaded with a little memory still allocated.
+    return {"LSAN_OPTIONS=detect_leaks=0", "XDG_RUNTIME_DIR=" + _folder.path().string(), "XDG_CONFIG_HOME=" + _folder.path().string(),
             "XR_RUNTIME_JSON=" + (Prefix() / "share/openxr/1/openxr_monado.json").string(),
             "VK_ICD_FILENAMES=" + SoftwareVulkan(), "LIBGL_ALWAYS_SOFTWARE=1"};
 }

@@ -110,7 +110,7 @@ TEST_F(Stations, TheWindowShowsTheGameAndTakesKeysAndTheMouse)
     EXPECT_THAT(Await("Left One down"), HasSubstr("stick (0.00, 1.00, 0.00)"));
 
     // A quarter turn to the right.
-    screen.Send("keyup w mousemove_relative 450 0 mousemove_relative 450 0");
+    screen.Send("keyup w mousemove_relative 900 0");
     EXPECT_TRUE(Eventually([&] { return screen.ColourAt({0.7f, 0.3f}).r > 0.4f; }));
     screen.Send("click 3");
     EXPECT_THAT(Await("Right Trigger down"), HasSubstr("at (0.45, 1.45, -0.20) aiming (1.00, "));
