@@ -105,7 +105,13 @@ int ShowFirstScreen(Options options)
     fmt::print(stderr, "qel: there is neither a headset nor a display, so the game runs off screen\n");
     options.engine.headless = true;
     options.frames = options.frames.value_or(kFramesToFirstScreen);
-    return Run(options, nullptr);
+    if (options.screenshot.empty()) {
+        std::filesystem::create_directories(options.engine.saveDir);
+        options.screenshot = options.engine.saveDir / "first-screen.png";
+    }
+    const int exitCode = Run(options, nullptr);
+    fmt::print("The first screen is in {}\n", std::filesystem::absolute(options.screenshot).string());
+    return exitCode;
 }
 
 }
