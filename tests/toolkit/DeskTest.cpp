@@ -1,6 +1,6 @@
-#include "ToolkitTest.h"
 #include "engine/xr/Rig.h"
 #include "engine/xr/desktop/DeskPlayer.h"
+#include "support/ToolkitTest.h"
 #include "toolkit/controllables/DRELK_BaseControllable.h"
 #include "toolkit/grab/DRELK_InteractableObject.h"
 
@@ -71,7 +71,8 @@ TEST_F(AtADesk, ALeverIsDraggedToItsLimit)
         Rig::Get().SetDriver(desk = std::make_shared<DeskPlayer>());
         Start(fmt::format(R"({{ "name": "Lever", "position": [0, 1.2, 1.2],
             "components": {{ "{}": {{ "axis": "Z", "limits": [-60, 60] }} }},
-            "children": [{{ "name": "Knob", "template": "test/Block", "position": [0, 0.2, 0], "scale": 0.08 }}] }})", type));
+            "children": [{{ "name": "Knob", "template": "test/Block", "position": [0, 0.2, 0], "scale": 0.08 }}] }})",
+                          type));
         LookAt(PositionOf("Knob"));
         desk->input.Press(DeskKey::Grab);
         StepSeconds(0.4f);

@@ -50,7 +50,8 @@ Window::Video::~Video()
 }
 
 Window::Window(Role role)
-    : _window(CreateWindow(role), SDL_DestroyWindow), _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext)
+    : _window(CreateWindow(role), SDL_DestroyWindow),
+      _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext)
 {
     if (!_context)
         Fail("start OpenGL 4.5");

@@ -1,6 +1,6 @@
+#include "engine/xr/desktop/DeskPlayer.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/xr/Rig.h"
-#include "engine/xr/desktop/DeskPlayer.h"
 #include "support/Allocations.h"
 #include "support/EngineTest.h"
 #include "support/Near.h"

@@ -73,16 +73,21 @@ Monado::~Monado()
 std::vector<std::string> Monado::environment() const
 {
     // The runtime and its drivers are unloaded with a little memory still allocated.
-    return {"LSAN_OPTIONS=detect_leaks=0", "XDG_RUNTIME_DIR=" + _folder.path().string(), "XDG_CONFIG_HOME=" + _folder.path().string(),
+    return {"LSAN_OPTIONS=detect_leaks=0",
+            "XDG_RUNTIME_DIR=" + _folder.path().string(),
+            "XDG_CONFIG_HOME=" + _folder.path().string(),
             "XR_RUNTIME_JSON=" + (Prefix() / "share/openxr/1/openxr_monado.json").string(),
-            "VK_ICD_FILENAMES=" + SoftwareVulkan(), "LIBGL_ALWAYS_SOFTWARE=1"};
+            "VK_ICD_FILENAMES=" + SoftwareVulkan(),
+            "LIBGL_ALWAYS_SOFTWARE=1"};
 }
 
 void Monado::Connect(uint16_t port)
 {
     _socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const sockaddr_in address = Loopback(port);
-    const auto connects = [&] { return connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0; };
+    const auto connects = [&] {
+        return connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    };
 
     // It greets with the devices as they start, and then as they are.
     const auto receives = [&] { return recv(_socket, &devices, sizeof devices, MSG_WAITALL) == sizeof devices; };

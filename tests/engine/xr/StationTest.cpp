@@ -35,7 +35,8 @@ protected:
         WriteFile(folder / "data" / (project.Find("scenes")->items()[0].string() + ".json"), kScene);
 
         const std::string blue = folder / "data/Blue.png";
-        EXPECT_EQ(Process({"ffmpeg", "-f", "lavfi", "-i", "color=blue:8x8,format=rgb24", "-frames:v", "1", blue}).Wait(), 0);
+        EXPECT_EQ(
+            Process({"ffmpeg", "-f", "lavfi", "-i", "color=blue:8x8,format=rgb24", "-frames:v", "1", blue}).Wait(), 0);
     }
 
     void Start(std::vector<std::string> options, std::vector<std::string> environment = {})
@@ -65,7 +66,9 @@ protected:
     void ExpectScene(const VirtualScreen& screen, Colour overlay, Vec2 size = Vec2(1), Vec2 corner = {})
     {
         const auto at = [&](float x, float y) { return screen.ColourAt(corner + size * Vec2(x, y)); };
-        const auto quarters = [&] { return std::vector{at(0.25f, 0.3f), at(0.7f, 0.3f), at(0.3f, 0.7f), at(0.7f, 0.7f)}; };
+        const auto quarters = [&] {
+            return std::vector{at(0.25f, 0.3f), at(0.7f, 0.3f), at(0.3f, 0.7f), at(0.7f, 0.7f)};
+        };
         const auto areRight =
             testing::ElementsAre(Near(kRed, 0.03f), Near(kGreen, 0.03f), Near(overlay, 0.03f), Near(kGrey, 0.03f));
         EXPECT_TRUE(Eventually([&] { return testing::Value(quarters(), areRight); }))
@@ -159,8 +162,9 @@ TEST_F(Stations, AHandArrivesInOurAxesAndALostRuntimeEndsTheGameInGoodOrder)
     Await("Right One down");
     hand.trigger = 1;
     monado.SendDevices();
-    EXPECT_EQ(Await("Right Trigger down "), "at (0.30, 1.20, 0.40) aiming (-1.00, 0.00, 0.00) moving (0.00, 0.00, 2.00) "
-                                            "turning (0.00, -90.00, 0.00) stick (0.50, 0.25, 0.00)");
+    EXPECT_EQ(Await("Right Trigger down "),
+              "at (0.30, 1.20, 0.40) aiming (-1.00, 0.00, 0.00) moving (0.00, 0.00, 2.00) "
+              "turning (0.00, -90.00, 0.00) stick (0.50, 0.25, 0.00)");
 
     monado.Crash();
     EXPECT_EQ(game->Wait(), 0) << game->output();

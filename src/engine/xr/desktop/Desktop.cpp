@@ -101,16 +101,12 @@ void Desktop::Handle(const SDL_Event& event)
             SetKey(kKeys, event.key.keysym.scancode, event.type == SDL_KEYDOWN);
         break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        SetKey(kMouseButtons, event.button.button, event.type == SDL_MOUSEBUTTONDOWN);
-        break;
+    case SDL_MOUSEBUTTONUP: SetKey(kMouseButtons, event.button.button, event.type == SDL_MOUSEBUTTONDOWN); break;
     case SDL_MOUSEMOTION:
         if (SDL_GetRelativeMouseMode())
             _player.input.mouse += Vec2(event.motion.xrel, event.motion.yrel);
         break;
-    case SDL_MOUSEWHEEL:
-        _player.input.wheel += event.wheel.preciseY;
-        break;
+    case SDL_MOUSEWHEEL: _player.input.wheel += event.wheel.preciseY; break;
     }
 }
 

@@ -39,23 +39,15 @@ struct Binding {
 constexpr Binding kCommon[] = {{Palm, "input/grip/pose"}, {Aim, "input/aim/pose"}, {Haptic, "output/haptic"}};
 
 constexpr Binding kWithThumbstick[] = {
-    {Trigger, "input/trigger/value"},
-    {TriggerTouch, "input/trigger/touch"},
-    {Grip, "input/squeeze/value"},
-    {Stick, "input/thumbstick"},
-    {StickClick, "input/thumbstick/click"},
-    {StickTouch, "input/thumbstick/touch"},
+    {Trigger, "input/trigger/value"}, {TriggerTouch, "input/trigger/touch"},  {Grip, "input/squeeze/value"},
+    {Stick, "input/thumbstick"},      {StickClick, "input/thumbstick/click"}, {StickTouch, "input/thumbstick/touch"},
 };
 
 constexpr Binding kTouch[] = {
-    {OneClick, "input/x/click", Hand::Left},
-    {OneTouch, "input/x/touch", Hand::Left},
-    {TwoClick, "input/y/click", Hand::Left},
-    {TwoTouch, "input/y/touch", Hand::Left},
-    {MenuClick, "input/menu/click", Hand::Left},
-    {OneClick, "input/a/click", Hand::Right},
-    {OneTouch, "input/a/touch", Hand::Right},
-    {TwoClick, "input/b/click", Hand::Right},
+    {OneClick, "input/x/click", Hand::Left},     {OneTouch, "input/x/touch", Hand::Left},
+    {TwoClick, "input/y/click", Hand::Left},     {TwoTouch, "input/y/touch", Hand::Left},
+    {MenuClick, "input/menu/click", Hand::Left}, {OneClick, "input/a/click", Hand::Right},
+    {OneTouch, "input/a/touch", Hand::Right},    {TwoClick, "input/b/click", Hand::Right},
     {TwoTouch, "input/b/touch", Hand::Right},
 };
 
@@ -158,7 +150,8 @@ void Actions::SuggestBindings()
 
 XrSpace Actions::CreateSpace(Id pose, Hand hand) const
 {
-    const XrActionSpaceCreateInfo info{XR_TYPE_ACTION_SPACE_CREATE_INFO, nullptr, _actions[pose], _hands[hand], kIdentity};
+    const XrActionSpaceCreateInfo info{XR_TYPE_ACTION_SPACE_CREATE_INFO, nullptr, _actions[pose], _hands[hand],
+                                       kIdentity};
     XrSpace space = XR_NULL_HANDLE;
     Require(xrCreateActionSpace(_session.handle(), &info, &space), "create a hand's space");
     return space;

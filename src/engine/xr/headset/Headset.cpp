@@ -83,7 +83,8 @@ void Headset::Poll(RigState& state)
         }
     });
     if (!tracked) {
-        for (DeviceState* device : std::initializer_list<DeviceState*>{&state.head, &state.hands.left, &state.hands.right})
+        for (DeviceState* device :
+             std::initializer_list<DeviceState*>{&state.head, &state.hands.left, &state.hands.right})
             device->MoveTo({}, false, 0);
         _mirror.Pace();
     }
