@@ -67,6 +67,11 @@ Texture Graphics::Capture()
     return gl::Pipeline::ReadBack(CurrentPipeline().Draw().eyes);
 }
 
+GraphicsDevice Graphics::device() const
+{
+    return _pipeline ? _pipeline->device() : GraphicsDevice();
+}
+
 std::optional<float> Graphics::gpuSeconds() const
 {
     return _pipeline ? _pipeline->gpuSeconds() : std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Display.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/system/Service.h"
@@ -30,6 +31,9 @@ public:
     /// The size at which the eyes are drawn, as a fraction of the size that the display asks for.
     float renderScale() const { return _renderScale; }
     void setRenderScale(float scale) { _renderScale = scale > 0.1f ? std::min(scale, 2.f) : 0.1f; }
+
+    /// Empty until a frame has been drawn.
+    GraphicsDevice device() const;
 
     /// What the graphics card spent on a recent frame, if it has said. No rule may depend on it.
     std::optional<float> gpuSeconds() const;

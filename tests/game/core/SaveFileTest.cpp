@@ -1,4 +1,5 @@
 #include "engine/data/FileSource.h"
+#include "engine/render/Graphics.h"
 #include "game/core/GlobalsManager.h"
 #include "game/core/save/SaveGame.h"
 #include "game/core/save/SaveManager.h"
@@ -95,8 +96,10 @@ TEST_F(SaveFile, IsReadByGzipAndJq)
         R"(["buildInfo","saveData"]{"majorVersion":"number","minorVersion":"number","platform":"string",)"
         R"("gpu":"string","os":"string","ram":"number"}[1,0])");
 
+    Graphics::Get().Capture();
     Save({});
     Step();
+    EXPECT_THAT(Through({"jq", "-j", ".buildInfo.gpu"}, JsonOnDisk()), testing::MatchesRegex(".+ 4\\.[56].* [0-9]+"));
     EXPECT_EQ(Through({"jq", "-cj", ".saveData"}, JsonOnDisk()),
               R"({"_foundObjects":[],"_settings":[],"_unlockedFeature":[],)"
               R"("_saveState":{"_currentSceneName":"","_currentCheckpointName":"","_state":[]}})");

@@ -12,6 +12,15 @@
 namespace qel::gl {
 namespace {
 
+GraphicsDevice AskForDevice()
+{
+    const auto text = [](GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); };
+    GLint memoryKiB = 0;
+    if (epoxy_has_gl_extension("GL_NVX_gpu_memory_info"))
+        glGetIntegerv(GL_GPU_MEMORY_INFO_DEDICATED_VIDMEM_NVX, &memoryKiB);
+    return {text(GL_RENDERER), text(GL_VENDOR), text(GL_VERSION), memoryKiB / 1024};
+}
+
 std::shared_ptr<const GraphicsSettings> LoadSettings()
 try {
     return Assets::Load<GraphicsSettings>("common/settings/Graphics");
@@ -28,7 +37,8 @@ bool NeedsDepth(const Stroke& stroke)
 
 }
 
-Pipeline::Pipeline() : _settings(LoadSettings()), _lighting(*_settings), _skyCube(MakeReflectionCube())
+Pipeline::Pipeline()
+    : _device(AskForDevice()), _settings(LoadSettings()), _lighting(*_settings), _skyCube(MakeReflectionCube())
 {
     glGetIntegerv(GL_MAX_COLOR_TEXTURE_SAMPLES, &_samples);
     _samples = std::min(_samples, _settings->samples);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/gl/Canvas.h"
 #include "engine/render/gl/Lighting.h"
 
@@ -20,6 +21,7 @@ public:
     /// Side by side.
     static Texture ReadBack(std::span<const DrawnImage> images);
 
+    const GraphicsDevice& device() const { return _device; }
     std::optional<float> gpuSeconds() const { return _gpuSeconds; }
     void ForgetReflections() { _reflected.reset(); }
     void WarmUp(const Material& material);
@@ -47,6 +49,7 @@ private:
 
     void ReadTimer();
 
+    GraphicsDevice _device;
     std::shared_ptr<const GraphicsSettings> _settings;
     int _samples = 1;
     Painter _painter;

@@ -1,6 +1,7 @@
 #include "game/core/save/SaveGame.h"
 
 #include "engine/Engine.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Component.h"
 #include "engine/system/Failures.h"
 #include "engine/system/Platform.h"
@@ -26,9 +27,11 @@ void SaveGame::BuildInfo::Describe(TypeBuilder<BuildInfo>& type)
 SaveGame::BuildInfo SaveGame::BuildInfo::Current()
 {
     const platform::Device device = platform::ThisDevice();
+    const GraphicsDevice card = Graphics::Get().device();
     return {.majorVersion = MAJOR_VERSION,
             .minorVersion = MINOR_VERSION,
             .platform = device.name,
+            .gpu = fmt::format("{} {} {} {}", card.name, card.vendor, card.version, card.memoryMiB),
             .os = device.operatingSystem,
             .ram = device.memoryMiB};
 }
