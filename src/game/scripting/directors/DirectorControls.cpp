@@ -1,0 +1,98 @@
+#include "game/scripting/directors/DirectorControls.h"
+
+#include "engine/render/DebugLines.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "toolkit/rig/PlayerRig.h"
+
+namespace qel {
+namespace {
+
+constexpr float kPacerStep = 1.f / 300;
+
+PlayableDirector* DirectorBeside(const Component& user)
+{
+    auto* director = user.GetComponent<PlayableDirector>();
+    if (!director)
+        Log::Error(user, "{} needs a PlayableDirector beside it", user.type().name);
+    return director;
+}
+
+}
+
+void DestroyOnTimelinePlayed::Describe(TypeBuilder<DestroyOnTimelinePlayed>& type)
+{
+    type.Field("_destroy", &DestroyOnTimelinePlayed::_destroy)
+        .Field("_destroySelf", &DestroyOnTimelinePlayed::_destroySelf);
+}
+
+void DestroyOnTimelinePlayed::OnFirstFrame()
+{
+    _director = DirectorBeside(*this);
+}
+
+void DestroyOnTimelinePlayed::OnFrame()
+{
+    if (_director && _director->isPlaying()) {
+        _playStarted = true;
+    } else if (_playStarted) {
+        for (const Ref<Object>& doomed : _destroy)
+            if (doomed)
+                doomed->Destroy();
+        if (_destroySelf)
+            object().Destroy();
+    }
+}
+
+void EnableTimelineInProximity::Describe(TypeBuilder<EnableTimelineInProximity>& type)
+{
+    type.Field("distanceToCheck", &EnableTimelineInProximity::distanceToCheck)
+        .Field("checkInterval", &EnableTimelineInProximity::checkInterval)
+        .Field("offset", &EnableTimelineInProximity::offset)
+        .Field("playableDirectorEnabled", &EnableTimelineInProximity::playableDirectorEnabled);
+}
+
+void EnableTimelineInProximity::OnEnable()
+{
+    playableDirector = DirectorBeside(*this);
+    StartRoutine(Watch());
+}
+
+Routine EnableTimelineInProximity::Watch()
+{
+    while (playableDirector) {
+        co_await Seconds(checkInterval);
+        const Transform* head = PlayerRig::headset();
+        if (!head || !playableDirector)
+            continue;
+
+        const float distance = Distance(head->position(), centre());
+        if (playableDirectorEnabled ? distance > distanceToCheck : distance < distanceToCheck) {
+            playableDirectorEnabled = !playableDirectorEnabled;
+            playableDirector->setEnabled(playableDirectorEnabled);
+        }
+    }
+}
+
+void EnableTimelineInProximity::OnDrawDebug()
+{
+    DebugLines::Sphere(centre(), distanceToCheck, kWhite);
+}
+
+void PlayableDirectorFramePacer::Describe(TypeBuilder<PlayableDirectorFramePacer>& type)
+{
+    type.Field("_frameRate", &PlayableDirectorFramePacer::_frameRate);
+}
+
+void PlayableDirectorFramePacer::OnFirstFrame()
+{
+    _playableDirector = DirectorBeside(*this);
+    _frameTime = 1 / float(_frameRate);
+}
+
+void PlayableDirectorFramePacer::OnFrame()
+{
+    if (_playableDirector && _playableDirector->isPlaying())
+        _playableDirector->Evaluate(kPacerStep);
+}
+
+}

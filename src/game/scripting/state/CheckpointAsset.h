@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/scripting/TimelineAssetBase.h"
+
+namespace qel {
+
+class CheckpointBehaviour;
+
+/// Records that the player has reached a checkpoint. Its "_name" is where a restore finds its place on the timeline.
+struct CheckpointAsset final : TimelineAssetBase<CheckpointBehaviour> {
+
+    /// For a Check: throws a ContentError unless the director's timeline has a checkpoint clip of that name.
+    static void CheckExists(const PlayableDirector& director, std::string_view checkpointName);
+};
+
+class CheckpointBehaviour final : public TimelineBehaviour<CheckpointAsset> {
+    void OnInitialize() override;
+};
+
+}
