@@ -1,4 +1,5 @@
 #include "engine/data/FileSource.h"
+#include "engine/render/Texture.h"
 #include "support/BuildPaths.h"
 #include "support/Process.h"
 
@@ -43,6 +44,22 @@ TEST(Program, RunsOrSaysWhyNot)
         EXPECT_EQ(game.Wait(), exitCode) << game.output();
         EXPECT_THAT(game.output(), HasSubstr(says));
     }
+}
+
+TEST(Program, NeedsOpenGlOnlyForAScreenshot)
+{
+    const TempDir folder;
+    const std::vector<std::string> noDriver = {"__EGL_VENDOR_LIBRARY_FILENAMES=" + (folder / "none").string()};
+    const auto withShot = Headless(folder, {"--frames", "2", "--screenshot", folder / "shot.png"});
+    EXPECT_EQ(Process(Headless(folder, {"--frames", "2"}), noDriver).Wait(), 0);
+
+    Process blind(withShot, noDriver);
+    EXPECT_EQ(blind.Wait(), 1);
+    EXPECT_THAT(blind.output(), HasSubstr("cannot draw off screen"));
+
+    ASSERT_EQ(Process(withShot).Wait(), 0);
+    const auto shot = std::static_pointer_cast<Texture>(Texture::Decode(ReadFile(folder / "shot.png"), ".png"));
+    EXPECT_EQ(shot->width(), 2 * shot->height());
 }
 
 TEST(Program, QuitsInGoodOrderOnASignal)

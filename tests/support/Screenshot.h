@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/render/Texture.h"
-#include "engine/system/FunctionRef.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace qel {
 
@@ -12,7 +12,7 @@ enum class Side { Left, Right };
 /// What the eyes see of the running engine's world as it stands. Places in an eye run over 0..1 from its bottom left.
 class Screenshot {
 public:
-    using Filter = FunctionRef<bool(Colour)>;
+    using Filter = const std::function<bool(Colour)>&;
 
     Screenshot();
 
