@@ -85,6 +85,13 @@ void Graphics::UpdateEnvironmentLighting()
 
 void Graphics::WarmUp(const Material& material)
 {
+    const auto isAlike = [&](const MaterialPtr& warm) {
+        return warm->shader() == material.shader() && warm->state.blend == material.state.blend &&
+               std::ranges::equal(warm->keywords(), material.keywords());
+    };
+    if (std::ranges::any_of(_warm, isAlike))
+        return;
+    _warm.emplace_back(material.Clone())->Clear();
     if (_pipeline)
         CurrentPipeline().WarmUp(material);
 }
@@ -106,8 +113,11 @@ void Graphics::DrawFrame()
 gl::Pipeline& Graphics::CurrentPipeline()
 {
     _display->MakeCurrent();
-    if (!_pipeline)
+    if (!_pipeline) {
         _pipeline = std::make_unique<gl::Pipeline>();
+        for (const MaterialPtr& material : _warm)
+            _pipeline->WarmUp(*material);
+    }
     return *_pipeline;
 }
 

@@ -41,7 +41,7 @@ public:
     /// Has the reflections of the sky and of every probe drawn anew.
     void UpdateEnvironmentLighting();
 
-    /// Compiles now what the material will need, unless frames are not being drawn.
+    /// Compiles what the material will need and keeps it for the run: now, or with the first frame that is drawn.
     void WarmUp(const Material& material);
 
     /// The one material that is kept for this shader.
@@ -70,6 +70,7 @@ private:
     std::shared_ptr<Display> _display;
     std::unique_ptr<gl::Pipeline> _pipeline;
     std::map<std::string, MaterialPtr, std::less<>> _materials;
+    std::vector<MaterialPtr> _warm;  ///< Only their shaders, keywords and states.
     std::shared_ptr<Mesh> _quad;
     std::shared_ptr<Mesh> _cube;
     std::shared_ptr<Mesh> _errorMesh;

@@ -7,6 +7,7 @@
 #include "engine/render/QuadOverlay.h"
 #include "engine/render/ShaderCollection.h"
 #include "engine/render/gl/Pipeline.h"
+#include "engine/render/lighting/Environment.h"
 #include "engine/render/post/PostVolume.h"
 #include "support/Allocations.h"
 
@@ -75,6 +76,18 @@ TEST_F(Cameras, KeepToTheirPlanesMaskAndViewportAtAnyScale)
         Graphics::Get().setRenderScale(scale);
         EXPECT_NEAR(Screenshot().Coverage(IsRed), 0.25f, 0.02f);
         EXPECT_TRUE(IsRed(Screenshot().At({0.75f, 0.25f})));
+    }
+}
+
+TEST_F(Cameras, SeeAnUnbrokenSkyBehindEverything)
+{
+    Environment::Current().sky = Material::Create("Qel/Sky");
+    Graphics::Get().SetDisplay(std::make_shared<OffScreenDisplay>(PixelSize(128, 72)));
+    AddSquare({0, 0, 290}, 100, Flat(kRed));
+    EXPECT_THAT(Screenshot().centre(), Near(kRed));
+    for (float turn = 0; turn < 360; turn += 23) {
+        camera().transform().setEulerAngles({turn / 7, turn, 0});
+        EXPECT_EQ(Screenshot().Coverage([](Colour c) { return c == kBlack; }), 0) << turn;
     }
 }
 
@@ -171,9 +184,11 @@ TEST_F(Cameras, HaveShadersWarmedUpAheadOfThem)
 {
     Write("common/shaders/Garbled.shader", "{}\n---\nnonsense");
     Write("Early", R"({ "type": "ShaderCollection", "materials": [{ "shader": "Garbled" }] })");
+    Assets::Load<ShaderCollection>("Early")->WarmUp();
+    Step();
+    EXPECT_THAT(TakeErrors(), IsEmpty());
     Graphics::Get().SetDisplay(std::make_shared<Headset>());
     Step();
-    Assets::Load<ShaderCollection>("Early")->WarmUp();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Garbled")));
 }
 
@@ -190,7 +205,8 @@ TEST_F(PostProcessing, BlendsExposureAndContrastByWeightAndPlace)
     Find<PostVolume>().weight = 0;
     EXPECT_NEAR(light(), 0.1f, 0.01f);
 
-    Load(R"({ "components": { "PostVolume": { "profile": { "effects": [{ "type": "Grading", "contrast": -100 }] } } } })");
+    Load(
+        R"({ "components": { "PostVolume": { "profile": { "effects": [{ "type": "Grading", "contrast": -100 }] } } } })");
     EXPECT_NEAR(light(), 0.18f, 0.01f);
 }
 

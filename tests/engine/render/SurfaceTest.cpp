@@ -1,6 +1,5 @@
 #include "RenderTest.h"
 
-
 namespace qel {
 namespace {
 
@@ -124,8 +123,8 @@ void main()
     Graphics::Get().globals.SetColour("_Glow", kGreen);
     EXPECT_THAT(Screenshot().centre(), Near(kGreen));
 
-    const auto cube =
-        std::make_shared<Texture>(Texture::Layout{.width = 16, .height = 16, .depth = 6, .shape = Texture::Shape::Cube});
+    const auto cube = std::make_shared<Texture>(
+        Texture::Layout{.width = 16, .height = 16, .depth = 6, .shape = Texture::Shape::Cube});
     std::ranges::copy(Quarters({kRed, kGreen, kBlue, kGrey})->pixels(), &cube->Edit()[4 * 16 * 16 * 4]);
     Graphics::Get().globals.SetTexture("_Cube", cube);
     material->SetKeyword("CUBE", true);

@@ -38,9 +38,9 @@ void main()
 {
     vec2 at = abs(vUv * 2.0 - 1.0);
     float radius = length(at);
-    float core = 0.004 / (radius * radius + 0.003);
-    float rays = 0.3 * exp(-at.y * 70.0) + 0.12 * exp(-at.x * 90.0);
-    float halo = 0.015 * exp(-abs(radius - 0.55) * 18.0);
+    float core = 0.03 / (radius * radius + 0.008);
+    float rays = 1.2 * exp(-at.y * 50.0) + 0.5 * exp(-at.x * 70.0);
+    float halo = 0.06 * exp(-abs(radius - 0.55) * 18.0);
     vec4 colour = texture(_MainTex, vUv) * _Color * vColour;
     oColour = Fogged(vec4(colour.rgb * (core + rays + halo) * max(1.0 - radius, 0.0) * _Brightness, colour.a), vPosition);
 }

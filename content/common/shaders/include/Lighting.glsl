@@ -46,7 +46,6 @@ struct Surface {
     vec3 normal;
     float metallic;
     float smoothness;
-    float occlusion;
 };
 
 vec3 Ambient(vec3 direction)
@@ -158,7 +157,6 @@ vec3 Shade(Surface surface, vec3 position, vec3 flatNormal)
     float roughness = clamp(1.0 - surface.smoothness, 0.08, 1.0);
 
     vec3 total = diffuse * Ambient(surface.normal) + Reflection(surface.normal, toEye, reflectance, roughness);
-    total *= surface.occlusion;
 
     for (uint left = uLightMask; left != 0u; left &= left - 1u) {
         int i = findLSB(left);

@@ -7,7 +7,7 @@
 void main()
 {
     PassVertex(aPosition);
-    gl_Position.z = gl_Position.w * 0.9999999;
+    gl_Position.z = gl_Position.w;
 }
 #else
 vec3 SkyDirection()

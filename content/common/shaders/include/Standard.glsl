@@ -47,7 +47,7 @@ vec4 StandardColour()
     vec3 detail = texture(_DetailAlbedoMap, Tiled(surfaceUv, _DetailAlbedoMapTiling)).rgb * 2.0;
     vec3 bump = (texture(_BumpMap, uv).xyz * 2.0 - 1.0) * vec3(_BumpScale, _BumpScale, 1.0);
     vec3 bumped = normalize(mat3(alongU, alongV, normal) * bump);
-    colour.rgb = Shade(Surface(colour.rgb * detail, bumped, _Metallic, _Smoothness, 1.0), vPosition, normal);
+    colour.rgb = Shade(Surface(colour.rgb * detail, bumped, _Metallic, _Smoothness), vPosition, normal);
     colour.rgb += texture(_EmissionMap, uv).rgb * _EmissionColor.rgb;
 #endif
     return colour;
