@@ -8,6 +8,7 @@
 #include "game/scripting/flow/FlowControlAsset.h"
 #include "game/scripting/flow/StartTimelineAsset.h"
 #include "game/scripting/flow/TimeLabelAsset.h"
+#include "game/scripting/state/AchievementAsset.h"
 #include "game/scripting/state/CheckpointAsset.h"
 #include "game/scripting/state/StateChangeAsset.h"
 #include "game/scripting/state/StateTriggerAsset.h"
@@ -21,6 +22,7 @@ void RegisterScripting(Types& types)
     types.Add<ResumeTimeline, DestroyOnTimelinePlayed, EnableTimelineInProximity, PlayableDirectorFramePacer,
               StartTimelineOnInteractionComplete>();
     types.Add<StateChangeAsset, StateTriggerAsset, CheckpointAsset>();
+    types.Add<AchievementAsset>();
 }
 
 }
