@@ -2,9 +2,7 @@
 
 #include "app/Options.h"
 #include "engine/data/FileSource.h"
-#include "engine/data/Project.h"
 #include "engine/render/Graphics.h"
-#include "engine/scene/Scenes.h"
 #include "engine/system/Failures.h"
 #include "engine/system/Log.h"
 #include "engine/system/Time.h"
@@ -83,7 +81,7 @@ int Run(const Options& options, const std::shared_ptr<Station>& station)
             fmt::print(stderr, "{}\n", Log::ToText(line));
     });
     Log::Info("Started with the seed {0}", options.engine.seed);
-    Scenes::Get().LoadNow(std::span(Project::Get().scenes).first(1));
+    StartGame(options.level);
 
     const bool headless = engine.options().headless;
     FrameClock clock;

@@ -39,6 +39,7 @@ std::variant<Options, int> ParseOptions(int argc, char** argv)
     app.add_flag("--headless", engine.headless,
                  "No window, headset or sound device: steps of 1/72 s, as fast as they go")
         ->excludes(xr, desktop);
+    app.add_option("--level", options.level, "Start in this level")->type_name("NAME");
     app.add_option("--frames", options.frames, "Quit after this many frames")->check(RequireCount)->type_name("N");
     app.add_option("--seed", seed, "Seed all chance with this (headless, the default is 0)")
         ->check(RequireCount)

@@ -10,6 +10,7 @@ namespace qel {
 /// What the command line asked for.
 struct Options {
     EngineOptions engine;
+    std::string level;  ///< Empty starts at the title.
     std::optional<int64_t> frames;
     std::filesystem::path screenshot;  ///< Empty for none.
     bool xr = false;

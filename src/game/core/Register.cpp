@@ -1,7 +1,15 @@
 #include "engine/data/Types.h"
 #include "game/Folders.h"
 #include "game/core/GlobalsManager.h"
+#include "game/core/checkpoints/InteractionLoadFrontEnd.h"
+#include "game/core/checkpoints/StageCheckpoint.h"
+#include "game/core/checkpoints/TimeZoneRoot.h"
 #include "game/core/components/UIVersionText.h"
+#include "game/core/loading/BundledSceneLoader.h"
+#include "game/core/loading/LoadCommonScene.h"
+#include "game/core/loading/LoadGameScene.h"
+#include "game/core/loading/LoadingSpinner.h"
+#include "game/core/loading/SceneAssetPreloader.h"
 #include "game/core/save/Achievements.h"
 #include "game/core/save/Gates.h"
 #include "game/core/save/SaveManager.h"
@@ -12,6 +20,8 @@ namespace qel {
 void RegisterCore(Types& types)
 {
     types.Add<GlobalsManager, GameState, UIVersionText>();
+    types.Add<LoadCommonScene, BundledSceneLoader, LoadGameScene, LoadingSpinner, SceneAssetPreloader>();
+    types.Add<StageCheckpoint, TimeZoneRoot, InteractionLoadFrontEnd>();
     types.Add<SaveManager, AchievementData, FeatureUnlockEnable, FeatureUnlockedEnable, SaveStateExistsEnable,
               CollectablesUIHelper, NavigationBehaviourUnlockHelper>();
 }

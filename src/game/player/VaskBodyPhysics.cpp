@@ -1,0 +1,142 @@
+#include "game/player/VaskBodyPhysics.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/checkpoints/StageCheckpoint.h"
+#include "game/core/loading/LoadCommonScene.h"
+#include "toolkit/grab/DRELK_InteractableObject.h"
+
+namespace qel {
+namespace {
+
+constexpr int kPlacements = 6;
+constexpr float kDrag = 0.1f;
+constexpr float kSecondsBeforeHandlers = 2;
+
+/// Of the way to a head that has moved sideways or backwards, in each step.
+constexpr float kFollowShare = 0.3f;
+
+bool IsAllowed(const Camera& camera)
+{
+    const PlayerRig* rig = PlayerRig::loaded();
+    return (rig && camera.transform().IsChildOf(rig->transform())) || PlayerRig::Carries(camera.transform()) ||
+           camera.name() == "CaptureCamera" || camera.object().scene()->name() == LoadCommonScene::kBootSceneName;
+}
+
+}
+
+void VaskBodyPhysics::Describe(TypeBuilder<VaskBodyPhysics>& type)
+{
+    type.Base<BodyPhysics>().Field("_colliderLeashLength", &VaskBodyPhysics::_colliderLeashLength);
+}
+
+void VaskBodyPhysics::RemoveDisallowedObjects()
+{
+    for (const Camera* camera : FindComponents<Camera>()) {
+        if (!IsAllowed(*camera)) {
+            Log::Error("Deleting camera '{}' which appear to be added outside of DRELK.", camera->DebugName());
+            camera->object().Destroy();
+        }
+    }
+}
+
+void VaskBodyPhysics::setInsideKorvel(bool inside)
+{
+    _insideKorvel = inside;
+    SetColliderLayers();
+}
+
+void VaskBodyPhysics::SetColliderLayers() const
+{
+    Log::Info("SetColliderLayers {0}", _insideKorvel ? "True" : "False");
+    Physics::IgnoreLayerCollision(kIgnoreRaycastLayer, kDefaultLayer, _insideKorvel);
+}
+
+void VaskBodyPhysics::EnableBodyPhysics()
+{
+    CreateColliders();
+    SetColliderLayers();
+    SetHandlers(true);
+    PerformPhysicsWait();
+    GetRigidbody()->setDrag(kDrag);
+}
+
+void VaskBodyPhysics::DisableBodyPhysics()
+{
+    StopAllRoutines();
+    BodyPhysics::DisableBodyPhysics();
+}
+
+Routine VaskBodyPhysics::SetHandlersLater()
+{
+    co_await Seconds(kSecondsBeforeHandlers);
+    SetHandlers(true);
+}
+
+void VaskBodyPhysics::SetGravity(bool on) const
+{
+    if (RigidBody* body = GetRigidbody())
+        body->setUsesGravity(on);
+}
+
+void VaskBodyPhysics::PerformPhysicsWait()
+{
+    SetGravity(false);
+    if (RigidBody* body = GetRigidbody())
+        body->setVelocity({});
+    StartRoutine(HoldAtCheckpoint());
+}
+
+Routine VaskBodyPhysics::HoldAtCheckpoint()
+{
+    const Ref<StageCheckpoint> checkpoint = StageCheckpoint::currentCheckpoint();
+    for (int placement = 0; placement < kPlacements; ++placement) {
+        if (checkpoint)
+            StageCheckpoint::MovePlayerToPosition(
+                checkpoint->startPosition(), checkpoint->startTransform().rotation(),
+                checkpoint->playerAlign() == StageCheckpoint::PlayerAlign::PlayerForward, true);
+        co_await EndOfFrame();
+    }
+    SetGravity(true);
+}
+
+void VaskBodyPhysics::PhysicsPause()
+{
+    // A physics wait that is stopped here cannot give the gravity back itself.
+    StopAllRoutines();
+    SetGravity(true);
+    ForceSnapToFloor();
+}
+
+void VaskBodyPhysics::SnapHeadToBody() const
+{
+    if (CapsuleCollider* body = bodyCollider())
+        body->setCentre(body->transform().InverseTransformPoint(PlayerRig::headset()->position()));
+}
+
+void VaskBodyPhysics::UpdateColliders()
+{
+    const Transform& body = bodyCollider()->transform();
+    const Transform& head = *PlayerRig::headset();
+    Vec3 centre = bodyCollider()->centre();
+    const Vec3 offset = Horizontal(body.InverseTransformPoint(head.position()) - centre);
+    const float distance = Length(offset);
+
+    if (Dot(body.InverseTransformDirection(head.forward()), offset) <= 0)
+        centre += offset * kFollowShare;
+    else if (distance > _colliderLeashLength)
+        centre += offset / distance * (distance - _colliderLeashLength);
+    PlaceColliders(centre);
+}
+
+Routine VaskBodyPhysics::RestoreCollisions(Ref<DRELK_InteractableObject> released)
+{
+    co_await EndOfFrame();
+    if (released && !released->isGrabbed() && !released->isInZone())
+        IgnoreCollisions(released->object(), false);
+}
+
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "toolkit/locomotion/BodyPhysics.h"
+
+namespace qel {
+
+/// The player's body. It follows the head on a leash, so that one can lean over a table, and holds still while a level
+/// settles after a jump.
+class VaskBodyPhysics final : public BodyPhysics {
+public:
+    static void Describe(TypeBuilder<VaskBodyPhysics>& type);
+
+    /// Destroys the cameras that a level has brought along.
+    static void RemoveDisallowedObjects();
+
+    /// Inside the interior behind the doorway, the body passes through the world outside.
+    bool insideKorvel() const { return _insideKorvel; }
+    void setInsideKorvel(bool inside);
+    void SetColliderLayers() const;
+
+    RigidBody* GetRigidbody() const { return bodyRigidbody(); }
+
+    /// Holds the player at the current checkpoint, without gravity, for a few frames.
+    void PerformPhysicsWait();
+
+    /// Ends whatever the body was waiting for, and puts it on the floor.
+    void PhysicsPause();
+
+    void SnapHeadToBody() const;
+
+    /// Whether it follows what the live hands hold.
+    void SetHandlers(bool enable) { ListenToHands(enable); }
+
+    void OnFirstFrame() override { StartRoutine(SetHandlersLater()); }
+
+private:
+    void EnableBodyPhysics() override;
+    void DisableBodyPhysics() override;
+    void UpdateColliders() override;
+    Routine RestoreCollisions(Ref<DRELK_InteractableObject> released) override;
+
+    Routine HoldAtCheckpoint();
+    Routine SetHandlersLater();
+    void SetGravity(bool on) const;
+
+    float _colliderLeashLength = 0.3f;  ///< How far the head may move forward before the body follows, in metres.
+    bool _insideKorvel = false;
+};
+
+}
