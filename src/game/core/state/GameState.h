@@ -34,15 +34,38 @@ public:
     /// The last snapshot that was taken or loaded, if any.
     const SaveState* GetSaveState() const { return _saveState ? &*_saveState : nullptr; }
 
+    /// The last one that was reached and may save.
+    StageCheckpoint* currentCheckpoint() const { return _currentCheckpoint.get(); }
+
+    /// Empty if there is none.
+    std::string GetCurrentCheckpointName() const;
+
+    /// Saves, unless the checkpoint may not or is the current one already.
+    void SetCurrentCheckpoint(StageCheckpoint& checkpoint);
+    void SaveToSaveState(std::string checkpointName);
+
+    /// Both continue from the save manager's snapshot.
+    static void LoadSavedGame();
+    void LoadFromSaveState();
+
+    /// Goes back to the snapshot, with its variables. Without one, to the checkpoint that was last jumped to.
+    void RestartCurrentCheckpoint();
+
+    /// Reloads the level at one of its checkpoints, without saving.
+    void RestartCheckpoint(std::string_view checkpointName) const;
+
     void OnCreate() override { *_instance = this; }
 
 private:
     Value GetOr(std::string_view name, Value absent) const;
     void Add(std::string_view name, int amount);
+    void BackupStateData(std::vector<DataEntry>& target) const;
+    void RestoreStateData(const std::vector<DataEntry>& source);
 
     static inline PerRun<Ref<GameState>> _instance;
 
     std::map<std::string, Value, std::less<>> _state;
+    Ref<StageCheckpoint> _currentCheckpoint;
     std::optional<SaveState> _saveState;
 };
 
