@@ -190,6 +190,7 @@ void BodyPhysics::ListenToHands(bool listen)
                 if (object().isActiveInHierarchy())
                     StartRoutine(RestoreCollisions(released));
             });
+            IgnoreCollisions(grab->object(), true);
             if (grab->grabbedObject())
                 IgnoreCollisions(grab->grabbedObject()->object(), true);
         }
