@@ -10,6 +10,11 @@ public:
     std::optional<RayHit> Cast(const DRELK_Pointer& pointer) override;
 
 protected:
+    std::optional<RayHit> PerformRaycast()
+    {
+        return CustomRaycaster::Raycast(customRaycast.get(), origin(), maximumLength);
+    }
+
     /// Draws it so long, or as far as the interface pointer's canvas if that is nearer.
     void ShowBeam(float length, std::optional<Vec3> surfaceNormal, bool valid);
 };

@@ -16,9 +16,12 @@ class Controls : public EngineTest {
 protected:
     void Start(const std::string& children)
     {
-        Write("test/Button", R"({ "type": "Template", "components": { "Rectangle": { "size": [400, 100] }, "Image": {}, "Button": {} } })");
+        Write(
+            "test/Button",
+            R"({ "type": "Template", "components": { "Rectangle": { "size": [400, 100] }, "Image": {}, "Button": {} } })");
         Load(R"({ "name": "Menu", "position": [0, 0, 2], "scale": 0.001,
-                  "components": { "Canvas": {}, "CanvasGroup": {}, "Rectangle": { "size": [1000, 1000] } }, "children": [)" + children + "] }");
+                  "components": { "Canvas": {}, "CanvasGroup": {}, "Rectangle": { "size": [1000, 1000] } }, "children": [)" +
+             children + "] }");
         for (Button* button : FindComponents<Button>(Inactive::Include))
             button->clicked.Add([this, button] { clicks.push_back(button->name()); });
         Step();
@@ -53,7 +56,8 @@ protected:
 
 TEST_F(Controls, ARayPressesTheTopmostButtonThatCanBeUsed)
 {
-    Start(R"({ "name": "Under", "template": "test/Button" }, { "name": "Over", "template": "test/Button", "position": [300, 0, 0] })");
+    Start(
+        R"({ "name": "Under", "template": "test/Button" }, { "name": "Over", "template": "test/Button", "position": [300, 0, 0] })");
     Click({0, 0});
     Click({150, 0});
     Click({150, 60});
@@ -75,7 +79,8 @@ TEST_F(Controls, ARayPressesTheTopmostButtonThatCanBeUsed)
 
 TEST_F(Controls, TheStickFollowsTheLinksAndRepeatsEvenWhilePaused)
 {
-    Start(R"({ "name": "A", "template": "test/Button", "position": [0, 300, 0], "components": { "Button": { "navigation": { "down": "../B" } } } },
+    Start(
+        R"({ "name": "A", "template": "test/Button", "position": [0, 300, 0], "components": { "Button": { "navigation": { "down": "../B" } } } },
              { "name": "B", "template": "test/Button", "position": [0, 200, 0], "components": { "Button": { "interactable": false, "navigation": { "down": "../C" } } } },
              { "name": "C", "template": "test/Button", "position": [0, -200, 0], "components": { "Button": { "navigation": { "down": "../Volume", "up": "../A" } } } },
              { "name": "Volume", "position": [0, -300, 0], "components": { "Rectangle": { "size": [400, 40] }, "Image": {}, "Slider": { "max": 10 } } })");
@@ -101,7 +106,8 @@ TEST_F(Controls, TheStickFollowsTheLinksAndRepeatsEvenWhilePaused)
 
 TEST_F(Controls, AScrollViewStopsAtItsEndsAndHidesWhatIsOutside)
 {
-    Start(R"({ "name": "View", "components": { "Rectangle": { "size": [400, 200] }, "ScrollView": { "content": "./Rows" } }, "children": [
+    Start(
+        R"({ "name": "View", "components": { "Rectangle": { "size": [400, 200] }, "ScrollView": { "content": "./Rows" } }, "children": [
         { "name": "Rows", "components": { "Rectangle": { "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1] }, "Stack": {} }, "children": [
           { "name": "1", "template": "test/Button" }, { "name": "2", "template": "test/Button" },
           { "name": "Off", "template": "test/Button", "active": false },
@@ -120,7 +126,8 @@ TEST_F(Controls, AScrollViewStopsAtItsEndsAndHidesWhatIsOutside)
 
 TEST_F(Controls, AnchoredRectanglesFollowTheirParent)
 {
-    Start(R"({ "name": "Corner", "position": [-10, -20, 0], "components": { "Rectangle": { "anchorMin": [1, 1], "anchorMax": [1, 1], "size": [50, 50] } } },
+    Start(
+        R"({ "name": "Corner", "position": [-10, -20, 0], "components": { "Rectangle": { "anchorMin": [1, 1], "anchorMax": [1, 1], "size": [50, 50] } } },
              { "name": "Band", "components": { "Rectangle": { "anchorMin": [0, 0], "anchorMax": [1, 0.25], "size": [-100, 0] } } })");
     Find<Rectangle>("Menu").setSize({2000, 400});
     Step();

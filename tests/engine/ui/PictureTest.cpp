@@ -16,7 +16,8 @@ protected:
     {
         Load(R"({ "tag": "MainCamera", "components": { "Camera": { "clear": "Colour", "postProcessing": false } } },
                 { "name": "Sheet", "position": [0, 0, 20], "scale": 0.02,
-                  "components": { "Canvas": {}, "CanvasGroup": {}, "Rectangle": { "size": [1000, 1000] }, )" + components + R"( }, "children": [)" + children + "] }");
+                  "components": { "Canvas": {}, "CanvasGroup": {}, "Rectangle": { "size": [1000, 1000] }, )" +
+             components + R"( }, "children": [)" + children + "] }");
         Step();
     }
 
@@ -43,7 +44,8 @@ protected:
                 const Vec2 at = Vec2(x, y) / size;
                 ink.area = {glm::min(ink.area.min, at), glm::max(ink.area.max, at)};
                 ink.centre += (at - ink.centre) / float(++ink.count);
-                ink.colour = Colour::Rgb(std::max(ink.colour.r, pixel.r), std::max(ink.colour.g, pixel.g), std::max(ink.colour.b, pixel.b));
+                ink.colour = Colour::Rgb(std::max(ink.colour.r, pixel.r), std::max(ink.colour.g, pixel.g),
+                                         std::max(ink.colour.b, pixel.b));
                 ink.soft += light < 0.9f;
             }
         }
@@ -82,7 +84,9 @@ TEST_F(Canvases, TextWrapsWithinItsRectangleInAnyScript)
     const Area sheet = LookAtInk().area;
     Find<Image>().setEnabled(false);
 
-    for (const std::string text : {"The tide turns twice a day, and the turbines turn with it.", "潮は一日に二度変わり、水車もそれに合わせて回ります。", "Donaudampfschifffahrtsgesellschaft"}) {
+    for (const std::string text :
+         {"The tide turns twice a day, and the turbines turn with it.",
+          "潮は一日に二度変わり、水車もそれに合わせて回ります。", "Donaudampfschifffahrtsgesellschaft"}) {
         Find<Label>().setText(text);
         const Area ink = LookAtInk().area;
         EXPECT_TRUE(sheet.Contains(ink.min) && sheet.Contains(ink.max)) << text;
@@ -93,11 +97,14 @@ TEST_F(Canvases, TextWrapsWithinItsRectangleInAnyScript)
 
 TEST_F(Canvases, AnImageIsFilledFadedAndCutByAScrollView)
 {
-    Start(R"("Image": {})", R"({ "name": "View", "active": false, "components": { "Rectangle": { "size": [500, 100] }, "ScrollView": {} },
+    Start(R"("Image": {})",
+          R"({ "name": "View", "active": false, "components": { "Rectangle": { "size": [500, 100] }, "ScrollView": {} },
                                  "children": [{ "components": { "Rectangle": { "size": [900, 900] }, "Image": {} } }] })");
     Image& image = Find<Image>("Sheet");
     const Ink whole = LookAtInk();
-    const auto share = [&](const Ink& ink) { return Vec3(whole.area.FractionAt(ink.centre), float(ink.count) / float(whole.count)); };
+    const auto share = [&](const Ink& ink) {
+        return Vec3(whole.area.FractionAt(ink.centre), float(ink.count) / float(whole.count));
+    };
 
     image.fillAmount = 0.25f;
     EXPECT_THAT(share(LookAtInk()), Near(Vec3(0.125f, 0.5f, 0.25f), 0.02f));
@@ -127,7 +134,9 @@ TEST(Markup, ShowsWhatItCannotReadRatherThanLosingIt)
 {
     const std::pair<std::string, std::u32string> cases[] = {
         {"é€😀", U"é€😀"},
-        {"a\xff" "b\xc3", U"a\ufffdb\ufffd"},
+        {"a\xff"
+         "b\xc3",
+         U"a\ufffdb\ufffd"},
         {"\xc0\xaf\xed\xa0\x80", U"\ufffd\ufffd\ufffd\ufffd\ufffd"},
         {"<i>a</b><color=red>", U"<i>a</b><color=red>"},
         {"<b>a<color=#102030>b", U"ab"},
