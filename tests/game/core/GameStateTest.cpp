@@ -78,7 +78,9 @@ protected:
     std::string Arrival()
     {
         const Ref<StageCheckpoint> old = StageCheckpoint::currentCheckpoint();
-        return StepUntil([&] { return !old && StageCheckpoint::currentCheckpoint(); }) ? StageCheckpoint::currentCheckpoint()->name() : "";
+        return StepUntil([&] { return !old && StageCheckpoint::currentCheckpoint(); })
+                   ? StageCheckpoint::currentCheckpoint()->name()
+                   : "";
     }
 };
 
