@@ -4,6 +4,11 @@
 #include "game/core/checkpoints/InteractionLoadFrontEnd.h"
 #include "game/core/checkpoints/StageCheckpoint.h"
 #include "game/core/checkpoints/TimeZoneRoot.h"
+#include "game/core/components/Annotations.h"
+#include "game/core/components/CameraHelper.h"
+#include "game/core/components/Motions.h"
+#include "game/core/components/PhysicsHelpers.h"
+#include "game/core/components/Switches.h"
 #include "game/core/components/UIVersionText.h"
 #include "game/core/loading/BundledSceneLoader.h"
 #include "game/core/loading/LoadCommonScene.h"
@@ -24,6 +29,11 @@ void RegisterCore(Types& types)
     types.Add<StageCheckpoint, TimeZoneRoot, InteractionLoadFrontEnd>();
     types.Add<SaveManager, AchievementData, FeatureUnlockEnable, FeatureUnlockedEnable, SaveStateExistsEnable,
               CollectablesUIHelper, NavigationBehaviourUnlockHelper>();
+
+    types.Add<CameraHelper, DestroyOnPlay, RuntimeDisable, DisableTimer, DoorCloseTrigger>();
+    types.Add<RandomRotation, EnablePhysicsInProximity, RigidbodyParticleWind, LaunchOnAwake>();
+    types.Add<ClearRotation, MatchRotation, MoveBlock, NormaliseChildMeshes, RectTransformSizeTracker>();
+    types.Add<BeaconA, BeaconB, BeaconC, BakeBBcubeProperties>();
 }
 
 }

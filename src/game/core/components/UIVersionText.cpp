@@ -2,15 +2,14 @@
 
 #include "engine/system/Platform.h"
 #include "engine/ui/Label.h"
+#include "game/core/components/Beside.h"
 
 namespace qel {
 
 void UIVersionText::OnFirstFrame()
 {
-    if (auto* label = GetComponent<Label>())
+    if (auto* label = Beside<Label>(*this))
         label->setText(fmt::format("Version: {0}", platform::ApplicationVersion()));
-    else
-        Log::Error(*this, "UIVersionText needs a Label beside it");
 }
 
 }

@@ -2,20 +2,13 @@
 
 #include "engine/render/DebugLines.h"
 #include "engine/timeline/PlayableDirector.h"
+#include "game/core/components/Beside.h"
 #include "toolkit/rig/PlayerRig.h"
 
 namespace qel {
 namespace {
 
 constexpr float kPacerStep = 1.f / 300;
-
-PlayableDirector* DirectorBeside(const Component& user)
-{
-    auto* director = user.GetComponent<PlayableDirector>();
-    if (!director)
-        Log::Error(user, "{} needs a PlayableDirector beside it", user.type().name);
-    return director;
-}
 
 }
 
@@ -27,7 +20,7 @@ void DestroyOnTimelinePlayed::Describe(TypeBuilder<DestroyOnTimelinePlayed>& typ
 
 void DestroyOnTimelinePlayed::OnFirstFrame()
 {
-    _director = DirectorBeside(*this);
+    _director = Beside<PlayableDirector>(*this);
 }
 
 void DestroyOnTimelinePlayed::OnFrame()
@@ -53,7 +46,7 @@ void EnableTimelineInProximity::Describe(TypeBuilder<EnableTimelineInProximity>&
 
 void EnableTimelineInProximity::OnEnable()
 {
-    playableDirector = DirectorBeside(*this);
+    playableDirector = Beside<PlayableDirector>(*this);
     StartRoutine(Watch());
 }
 
@@ -85,7 +78,7 @@ void PlayableDirectorFramePacer::Describe(TypeBuilder<PlayableDirectorFramePacer
 
 void PlayableDirectorFramePacer::OnFirstFrame()
 {
-    _playableDirector = DirectorBeside(*this);
+    _playableDirector = Beside<PlayableDirector>(*this);
     _frameTime = 1 / float(_frameRate);
 }
 
