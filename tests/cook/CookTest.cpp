@@ -94,6 +94,42 @@ TEST_F(Cook, RefusesAStringIdThatSomeLanguageLacks)
                              HasSubstr(R"(Far/Sign.json:1: the string id "S00001" has no text in English (en))")));
 }
 
+TEST_F(Cook, RefusesAJumpOrACheckpointThatLeadsNowhere)
+{
+    Write("common/Boot", R"({ "type": "Scene", "objects": [
+        { "name": "Main", "components": { "PlayableDirector": { "timeline": "common/Main" } }, "children": [
+            { "name": "Side", "components": { "PlayableDirector": { "timeline": "common/Side" } } }] }] })");
+    Write("Far/Far", R"({ "type": "Scene", "objects": [
+        { "name": "Start", "components": { "StageCheckpoint": { "_playerLocation": "." } } }] })");
+    const auto timeline = [](const std::string& label, const std::string& clip) {
+        return R"({ "type": "TimelineAsset", "tracks": [{ "type": "FlowControlTrack", "name": "Script", "clips": [
+            { "type": "TimeLabelAsset", "_name": ")" +
+               label + R"(" }, { )" + clip + " }] }] }";
+    };
+    Write("common/Side", timeline("There", R"("type": "DelayAsset")"));
+
+    const std::string trigger = R"("type": "StateTriggerAsset", "_jumpTarget": { "_targetPointName": )";
+    const std::string link =
+        R"("type": "StartTimelineAsset", "_timeline": "./Side", "_position": { "_targetPointName": )";
+    const std::string change = R"("type": "ChangeLevelAsset", "_sceneName": )";
+    const std::pair<std::string, std::string> cases[] = {
+        {trigger + R"("Script/Here" })", ""},
+        {trigger + R"("Script/There" })", R"(the jump path "Script/There" leads to no clip in the timeline of "Main")"},
+        {link + R"("Script/There" })", ""},
+        {link + R"("Script/Here" })", R"(the jump path "Script/Here" leads to no clip in the timeline of "Side")"},
+        {change + R"("FAR", "_checkpointName": "Start")", ""},
+        {change + R"("Far", "_checkpointName": "start")", R"(there is no checkpoint "start" in "Far")"},
+        {change + R"("Near", "_checkpointName": "Start")", R"(there is no level "Near")"},
+    };
+    for (const auto& [clip, fault] : cases) {
+        Write("common/Main", timeline("Here", clip));
+        if (fault.empty())
+            EXPECT_EQ(Run(), "") << clip;
+        else
+            EXPECT_THAT(Run(), HasSubstr("common/Main.json:2: " + fault));
+    }
+}
+
 TEST_F(Cook, EachShapeIsClosedFacesOutAndLiesWhereItWasPut)
 {
     const std::pair<std::string, float> volumes[] = {

@@ -166,6 +166,11 @@ void Cooker::Check()
             Attempt(file, [&] { CheckFile(file); });
         Assets::Get().Unmount(*folder);
     }
+
+    // A level that could not be read would seem to be missing.
+    if (_faults.empty())
+        for (const std::string& fault : _levelChanges.faults())
+            _faults.insert(fault);
 }
 
 void Cooker::CheckFile(const fs::path& file)
@@ -174,14 +179,25 @@ void Cooker::CheckFile(const fs::path& file)
     if (extension == ".json") {
         const Json document = Json::Parse(Assets::Get().files().Read(file), file);
         CheckStringIds(document);
+        _levelChanges.NoteClipsIn(document);
         if (TypeName(document) == "Scene")
-            BakeNavigation(*Scenes::Read(AssetPath(file)));
+            CheckScene(AssetPath(file));
         else if (file != "project.json")
             Assets::Load<Asset>(AssetPath(file));
     } else if (Types::Get().decoders().contains(extension)) {
         const char* const only[] = {extension.c_str()};
         Assets::Get().Load(AssetPath(file), {typeid(Asset), [](const Asset&) { return true; }, only});
     }
+}
+
+void Cooker::CheckScene(const std::string& path)
+{
+    const std::unique_ptr<Scene> scene = Scenes::Read(path);
+    BakeNavigation(*scene);
+
+    const bool isBundle = path == scene->name() + '/' + scene->name() && std::ranges::count(_bundles, scene->name());
+    if (isBundle || std::ranges::count(Project::Get().scenes, path))
+        _levelChanges.NoteCheckpointsOf(*scene);
 }
 
 void Cooker::BakeNavigation(const Scene& scene) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cook/LevelChanges.h"
+
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -28,6 +30,7 @@ private:
     void MakeMedia(const std::vector<Medium>& media);
     void Check();
     void CheckFile(const std::filesystem::path& file);
+    void CheckScene(const std::string& path);
     void BakeNavigation(const Scene& scene) const;
     void Ship() const;
 
@@ -42,6 +45,7 @@ private:
     std::filesystem::path _stage;
     std::filesystem::path _cache;
     std::vector<std::string> _bundles;
+    LevelChanges _levelChanges;
     std::set<std::string> _faults;
     std::mutex _faultsMutex;
 };

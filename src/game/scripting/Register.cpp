@@ -10,6 +10,7 @@
 #include "game/scripting/flow/TimeLabelAsset.h"
 #include "game/scripting/state/AchievementAsset.h"
 #include "game/scripting/state/CheckpointAsset.h"
+#include "game/scripting/state/ProgressClips.h"
 #include "game/scripting/state/StateChangeAsset.h"
 #include "game/scripting/state/StateTriggerAsset.h"
 
@@ -22,6 +23,7 @@ void RegisterScripting(Types& types)
     types.Add<ResumeTimeline, DestroyOnTimelinePlayed, EnableTimelineInProximity, PlayableDirectorFramePacer,
               StartTimelineOnInteractionComplete>();
     types.Add<StateChangeAsset, StateTriggerAsset, CheckpointAsset>();
+    types.Add<ChangeLevelAsset, UnlockFeatureAsset, TimeZoneSwitchAsset>();
     types.Add<AchievementAsset>();
 }
 

@@ -133,7 +133,8 @@ TEST_F(ComponentsAndPlayer, PhysicsRunsOnlyNearTheHead)
 
 TEST_F(ComponentsAndPlayer, ADoorTriggerHearsOnlyThePlayer)
 {
-    Write("Sill", R"({ "type": "Template", "components": { "BoxCollider": { "trigger": true, "size": [2, 2, 0.2] } } })");
+    Write("Sill",
+          R"({ "type": "Template", "components": { "BoxCollider": { "trigger": true, "size": [2, 2, 0.2] } } })");
     Start(R"({ "name": "Once", "template": "Sill", "position": [0, 0, 2], "components": { "DoorCloseTrigger": {} } },
              { "name": "Always", "template": "Sill", "position": [0, 0, 4],
                "components": { "DoorCloseTrigger": { "disableOnTrigger": false } } },

@@ -39,8 +39,9 @@ TEST_F(Clips, HearOfPausedFramesButNotOfManualEvaluations)
 
 TEST_F(Clips, LoopEvenInTheLongestFrames)
 {
-    PlayableDirector& director = Play({R"({ "type": "FlowControlAsset", "_type": "Loop", "start": 0.5, "duration": 0.5 })",
-                                       R"({ "type": "ProbeAsset", "start": 0.5, "duration": 0.5 })"});
+    PlayableDirector& director =
+        Play({R"({ "type": "FlowControlAsset", "_type": "Loop", "start": 0.5, "duration": 0.5 })",
+              R"({ "type": "ProbeAsset", "start": 0.5, "duration": 0.5 })"});
     while (Time::now() < 2.2)
         engine().Step(Time::kLongestFrame);
     EXPECT_LT(director.time(), 1);

@@ -10,8 +10,8 @@ using Whence = JumpTargetSelector::Whence;
 
 void Jump(PlayableDirector& director, std::string_view path, Whence whence = Whence::Start)
 {
-    const std::string json =
-        fmt::format(R"({{ "_jumpTarget": {{ "_targetPointName": "{}", "_relativePosition": {} }} }})", path, int(whence));
+    const std::string json = fmt::format(
+        R"({{ "_jumpTarget": {{ "_targetPointName": "{}", "_relativePosition": {} }} }})", path, int(whence));
     FromJson<TimelineAction>(json, "action").PerformAction(director);
 }
 
@@ -21,8 +21,9 @@ TEST_F(Jumps, LandInTheFirstClipOfThatNameAndResume)
                                        R"({ "type": "TimeLabelAsset", "_name": "Here", "start": 4, "duration": 2 })",
                                        R"({ "type": "TimeLabelAsset", "_name": "Here", "start": 1 })"});
     const std::tuple<std::string, Whence, double> cases[] = {
-        {"Script/Here", Whence::Start, 4}, {"Script/Here", Whence::Middle, 5}, {"Script/Here/On", Whence::End, 6},
-        {"", Whence::Start, 9},            {"Script", Whence::Start, 9},       {"script/Here", Whence::Start, 9},
+        {"Script/Here", Whence::Start, 4},  {"Script/Here", Whence::Middle, 5},
+        {"Script/Here/On", Whence::End, 6}, {"", Whence::Start, 9},
+        {"Script", Whence::Start, 9},       {"script/Here", Whence::Start, 9},
     };
     for (const auto& [path, whence, time] : cases) {
         director.setTime(9);
@@ -58,10 +59,10 @@ TEST_F(Jumps, RearmAClipThatTheyLeaveAndNoOther)
 
 TEST_F(Jumps, AreNotUndoneByAClipThatHasItsTurnAfterThem)
 {
-    PlayableDirector& director = Play({R"({ "type": "StateTriggerAsset", "_jumpTarget": { "_targetPointName": "Script/On" } },
+    PlayableDirector& director = Play(
+        {R"({ "type": "StateTriggerAsset", "_jumpTarget": { "_targetPointName": "Script/On" } },
                                           { "type": "TimeLabelAsset", "_name": "On", "start": 5 })",
-                                       R"({ "type": "FlowControlAsset", "_type": "PauseAtStart" })",
-                                       R"({ "type": "DelayAsset", "_delayTime": 3 })"});
+         R"({ "type": "FlowControlAsset", "_type": "PauseAtStart" })", R"({ "type": "DelayAsset", "_delayTime": 3 })"});
     StepSeconds(1);
     EXPECT_NEAR(director.time(), 6, 0.05);
 }
@@ -112,8 +113,11 @@ protected:
 TEST_F(Links, EachDirectorMovesOrStartsItsOwn)
 {
     const std::tuple<std::string, std::string, double, bool> cases[] = {
-        {"A", "MovePlayHeadAndStart", 7, true},   {"B", "MovePlayHeadAndStart", 7, true}, {"C", "MovePlayHead", 7, false},
-        {"D", "StartAtCurrentPosition", 0, true}, {"E", "None", 0, false},
+        {"A", "MovePlayHeadAndStart", 7, true},
+        {"B", "MovePlayHeadAndStart", 7, true},
+        {"C", "MovePlayHead", 7, false},
+        {"D", "StartAtCurrentPosition", 0, true},
+        {"E", "None", 0, false},
     };
     for (const auto& [name, action, time, plays] : cases)
         LoadPair(name, action);

@@ -19,7 +19,8 @@ TEST_F(StateClips, ChangeVariablesOnceInOrderAndByScope)
                  { "variableName": "Odd", "type": "numTypes" },
                  { "variableName": "Open", "action": "Invert", "localScope": true },
                  { "variableName": "Visits", "action": "Increment" } ] })"});
-    Load(R"({ "name": "Twin", "components": { "PlayableDirector": { "timeline": "Timeline", "playOnEnable": true } } })");
+    Load(
+        R"({ "name": "Twin", "components": { "PlayableDirector": { "timeline": "Timeline", "playOnEnable": true } } })");
     StepSeconds(2);
     StateChangeAsset::StateChange{.variableName = "Unscoped", .localScope = true}.Perform(nullptr);
 
@@ -34,7 +35,8 @@ TEST_F(StateClips, ConditionsCompareFlagsAndCounters)
     Play({""});
     state().Set("Three", Value(3));
     const auto counter = [](std::string name, StateCondition::Condition condition, int value) {
-        return StateCondition{.type = Value::Type::Integer, .variableName = name, .condition = condition, .value = value}
+        return StateCondition{
+            .type = Value::Type::Integer, .variableName = name, .condition = condition, .value = value}
             .IsSatisfied(nullptr);
     };
     const auto flag = [](std::string name, StateCondition::Condition condition, bool value) {
@@ -48,7 +50,8 @@ TEST_F(StateClips, ConditionsCompareFlagsAndCounters)
         EXPECT_EQ(counter("Three", LessThan, value), value == 4);
     }
     EXPECT_TRUE(counter("Absent", EqualTo, 0) && flag("Absent", EqualTo, false) && flag("Absent", NotEqualTo, true));
-    EXPECT_FALSE(flag("Three", NotEqualTo, true) || flag("Three", GreaterThan, false) || flag("Absent", LessThan, true));
+    EXPECT_FALSE(flag("Three", NotEqualTo, true) || flag("Three", GreaterThan, false) ||
+                 flag("Absent", LessThan, true));
     EXPECT_EQ(state().GetEnumerator().size(), 1u);
 }
 
@@ -63,7 +66,8 @@ TEST_F(StateClips, AndBindsMoreTightlyThanOr)
     for (int bits = 0; bits < 16; ++bits) {
         for (int i = 0; i < 4; ++i)
             state().Set(conditions[i].variableName, Value(bool(bits >> i & 1)));
-        EXPECT_EQ(StateTriggerBehaviour::EvaluateCondition(conditions, nullptr), bits % 4 == 3 || bits / 4 == 3) << bits;
+        EXPECT_EQ(StateTriggerBehaviour::EvaluateCondition(conditions, nullptr), bits % 4 == 3 || bits / 4 == 3)
+            << bits;
     }
 }
 

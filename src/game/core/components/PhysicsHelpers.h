@@ -46,8 +46,8 @@ private:
     Ref<RandomRotation> randomRotation;
 };
 
-/// Lets the force fields of particles blow its body about. The particle system beside it holds one particle at the body,
-/// and whatever speed that picks up is handed on.
+/// Lets the force fields of particles blow its body about. The particle system beside it holds one particle at the
+/// body, and whatever speed that picks up is handed on.
 class RigidbodyParticleWind final : public Component {
 public:
     void OnFirstFrame() override;

@@ -1,9 +1,16 @@
 #include "game/scripting/state/CheckpointAsset.h"
 
 #include "engine/timeline/TimelineAsset.h"
+#include "game/core/checkpoints/StageCheckpoint.h"
+#include "game/core/state/GameState.h"
 #include "game/scripting/TimelineHelper.h"
 
 namespace qel {
+
+void CheckpointAsset::Describe(TypeBuilder<CheckpointAsset>& type)
+{
+    type.Base<TimelineAssetNamed>().Field("_checkpoint", &CheckpointAsset::_checkpoint);
+}
 
 void CheckpointAsset::CheckExists(const PlayableDirector& director, std::string_view checkpointName)
 {
@@ -19,8 +26,15 @@ void CheckpointAsset::CheckExists(const PlayableDirector& director, std::string_
 
 void CheckpointBehaviour::OnInitialize()
 {
+    _checkpoint = Resolve(asset()._checkpoint);
     if (auto* helper = director().GetComponent<TimelineHelper>())
         helper->AddCheckpoint(asset().timelineClipName(), *this);
+}
+
+void CheckpointBehaviour::OnBehaviourEnter(const PlayableFrame&)
+{
+    if (GameState* state = GameState::instance(); state && _checkpoint)
+        state->SetCurrentCheckpoint(*_checkpoint);
 }
 
 }
