@@ -4,6 +4,8 @@
 #include "game/debug/DebugDisplay.h"
 #include "game/debug/DebugParameterPanel.h"
 #include "game/player/VaskBodyPhysics.h"
+#include "game/player/locomotion/TurningActions.h"
+#include "game/player/locomotion/VaskSlideObjectControlAction.h"
 #include "toolkit/locomotion/ObjectControlAction.h"
 #include "toolkit/pointers/DRELK_Pointer.h"
 #include "toolkit/pointers/InterfacePointer.h"
@@ -220,7 +222,8 @@ void SwitchHandAliases::SetMovementEnable(bool movementEnable, bool turnEnable)
 
     const Transform* left = PlayerRig::controller(Hand::Left);
     const Transform* right = PlayerRig::controller(Hand::Right);
-    EnableComponentsOfType<SlideAction>(left, right, movementEnable);
+    EnableComponentsOfType<VaskSlideObjectControlAction>(left, right, movementEnable);
+    EnableComponentsOfType<SnapTurningAction>(left, right, turnEnable);
     EnableComponentsOfType<RotateAction>(left, right, turnEnable);
     EnableComponentsOfType<DRELK_Pointer>(left, right, movementEnable);
 }

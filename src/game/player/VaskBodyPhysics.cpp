@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/core/checkpoints/StageCheckpoint.h"
 #include "game/core/loading/LoadCommonScene.h"
+#include "game/player/locomotion/WalkSpeedModifier.h"
 #include "toolkit/grab/DRELK_InteractableObject.h"
 
 namespace qel {
@@ -15,6 +16,7 @@ namespace {
 constexpr int kPlacements = 6;
 constexpr float kDrag = 0.1f;
 constexpr float kSecondsBeforeHandlers = 2;
+constexpr float kPauseSeconds = 0.25f;
 
 /// Of the way to a head that has moved sideways or backwards, in each step.
 constexpr float kFollowShare = 0.3f;
@@ -30,7 +32,9 @@ bool IsAllowed(const Camera& camera)
 
 void VaskBodyPhysics::Describe(TypeBuilder<VaskBodyPhysics>& type)
 {
-    type.Base<BodyPhysics>().Field("_colliderLeashLength", &VaskBodyPhysics::_colliderLeashLength);
+    type.Base<BodyPhysics>()
+        .Field("walkSpeedModifier", &VaskBodyPhysics::walkSpeedModifier)
+        .Field("_colliderLeashLength", &VaskBodyPhysics::_colliderLeashLength);
 }
 
 void VaskBodyPhysics::RemoveDisallowedObjects()
@@ -67,7 +71,14 @@ void VaskBodyPhysics::EnableBodyPhysics()
 void VaskBodyPhysics::DisableBodyPhysics()
 {
     StopAllRoutines();
+    SetWalkMultiplier(startWalkSpeedModifier);
     BodyPhysics::DisableBodyPhysics();
+}
+
+void VaskBodyPhysics::OnFirstFrame()
+{
+    startWalkSpeedModifier = WalkSpeedModifier::settingsMultiplier();
+    StartRoutine(SetHandlersLater());
 }
 
 Routine VaskBodyPhysics::SetHandlersLater()
@@ -108,7 +119,25 @@ void VaskBodyPhysics::PhysicsPause()
     // A physics wait that is stopped here cannot give the gravity back itself.
     StopAllRoutines();
     SetGravity(true);
+    StartRoutine(PauseWalking());
+}
+
+Routine VaskBodyPhysics::PauseWalking()
+{
     ForceSnapToFloor();
+    SetWalkMultiplier(0);
+    co_await Seconds(kPauseSeconds);
+    SetWalkMultiplier(startWalkSpeedModifier);
+}
+
+void VaskBodyPhysics::SetWalkMultiplier(float multiplier) const
+{
+    WalkSpeedModifier::setSettingsMultiplier(multiplier);
+
+    // Each control scheme has a modifier of its own, and the live one is the one that counts.
+    for (WalkSpeedModifier* modifier : {walkSpeedModifier.get(), WalkSpeedModifier::instance()})
+        if (modifier)
+            modifier->SetWalkSpeeds();
 }
 
 void VaskBodyPhysics::SnapHeadToBody() const

@@ -4,6 +4,8 @@
 
 namespace qel {
 
+class WalkSpeedModifier;
+
 /// The player's body. It follows the head on a leash, so that one can lean over a table, and holds still while a level
 /// settles after a jump.
 class VaskBodyPhysics final : public BodyPhysics {
@@ -23,7 +25,7 @@ public:
     /// Holds the player at the current checkpoint, without gravity, for a few frames.
     void PerformPhysicsWait();
 
-    /// Ends whatever the body was waiting for, and puts it on the floor.
+    /// Ends whatever the body was waiting for, puts it on the floor and stops the player walking for a moment.
     void PhysicsPause();
 
     void SnapHeadToBody() const;
@@ -31,7 +33,7 @@ public:
     /// Whether it follows what the live hands hold.
     void SetHandlers(bool enable) { ListenToHands(enable); }
 
-    void OnFirstFrame() override { StartRoutine(SetHandlersLater()); }
+    void OnFirstFrame() override;
 
 private:
     void EnableBodyPhysics() override;
@@ -41,10 +43,14 @@ private:
 
     Routine HoldAtCheckpoint();
     Routine SetHandlersLater();
+    Routine PauseWalking();
     void SetGravity(bool on) const;
+    void SetWalkMultiplier(float multiplier) const;
 
+    Ref<WalkSpeedModifier> walkSpeedModifier;
     float _colliderLeashLength = 0.3f;  ///< How far the head may move forward before the body follows, in metres.
     bool _insideKorvel = false;
+    float startWalkSpeedModifier = 1;
 };
 
 }

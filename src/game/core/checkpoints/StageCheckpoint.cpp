@@ -12,6 +12,7 @@
 #include "game/effects/FadeSystem.h"
 #include "game/player/SwitchHandAliases.h"
 #include "game/player/VaskBodyPhysics.h"
+#include "game/player/hands/HandController.h"
 
 namespace qel {
 namespace {
@@ -216,6 +217,7 @@ void StageCheckpoint::Restore()
 
     if (m_unlockMovementOnJump)
         UnlockMovement();
+    HandController::SetHandsVisible(true);
     if (FadeSystem* fades = FadeSystem::instance(); fades && _fadeInAutomatically)
         fades->StartFadeIn(kFadeInSeconds, 0);
 

@@ -12,6 +12,7 @@
 #include "game/debug/DebugParameterPanel.h"
 #include "game/effects/FadeSystem.h"
 #include "game/player/SwitchHandAliases.h"
+#include "game/player/followers/RigFollowers.h"
 
 namespace qel {
 namespace {
@@ -257,8 +258,12 @@ void LoadGameScene::OnFrame()
         _isLoading = false;
     }
 
-    if (std::exchange(_needsShowLoadScreen, false) && _loadingRoot)
-        _loadingRoot->object().SetActive(true);
+    if (std::exchange(_needsShowLoadScreen, false)) {
+        if (auto* track = FindComponent<CameraTrack>())
+            track->setEnabled(false);
+        if (_loadingRoot)
+            _loadingRoot->object().SetActive(true);
+    }
     if (std::exchange(_needsHideLoadScreen, false) && _loadingRoot)
         _loadingRoot->object().SetActive(false);
 }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "toolkit/locomotion/HeadsetCollision.h"
+#include "toolkit/locomotion/HeadsetFade.h"
+
+namespace qel {
+
+/// The toolkit's fades go through the game's fade system, and give way to the game's own.
+class DRELK_HeadsetFade final : public HeadsetFade {
+    bool StartFadeOut(Colour colour, float seconds) override;
+    bool StartFadeIn(float seconds) override;
+};
+
+/// Fades to black through the game's fade system, whatever colour it was given.
+class DRELK_HeadsetCollisionFade final : public HeadsetCollisionFade {
+    void StartFade() override;
+    void EndFade() override;
+};
+
+}
