@@ -13,6 +13,8 @@
 #include "game/player/SwitchHandAliases.h"
 #include "game/player/VaskBodyPhysics.h"
 #include "game/player/hands/HandController.h"
+#include "game/scripting/TimelineHelper.h"
+#include "game/scripting/state/CheckpointAsset.h"
 
 namespace qel {
 namespace {
@@ -54,6 +56,8 @@ void Seek(const StageCheckpoint::TimelineSeek& seek)
     director.Stop();
     if (seek._enableComponent)
         director.setEnabled(true);
+    if (!seek._checkpointName.empty())
+        director.object().GetOrAddComponent<TimelineHelper>().JumpToCheckpoint(seek._checkpointName);
     director.Play();
     director.Evaluate();
 }
@@ -85,6 +89,8 @@ void StageCheckpoint::Describe(TypeBuilder<StageCheckpoint>& type)
         .Field("_activeTimeZone", &T::_activeTimeZone)
         .Field("_playerLocation", &T::_playerLocation)
         .Field("_playerAlign", &T::_playerAlign)
+        .Field("_stateChange", &T::_stateChange)
+        .Field("_stateChangeOverrideSaveData", &T::_stateChangeOverrideSaveData)
         .Field("_holsterObject", &T::_holsterObject)
         .Field("_fadeInAutomatically", &T::_fadeInAutomatically)
         .Field("_fadeColour", &T::_fadeColour)
@@ -100,9 +106,12 @@ void StageCheckpoint::Check() const
 {
     if (!_playerLocation)
         throw ContentError("a checkpoint needs a \"_playerLocation\"");
-    for (const TimelineSeek& seek : _timelineSeek)
+    for (const TimelineSeek& seek : _timelineSeek) {
         if (!seek._timeline)
             throw ContentError("each \"_timelineSeek\" needs a \"_timeline\"");
+        if (!seek._checkpointName.empty())
+            CheckpointAsset::CheckExists(*seek._timeline, seek._checkpointName);
+    }
 }
 
 void StageCheckpoint::OnFirstFrame()
@@ -221,8 +230,12 @@ void StageCheckpoint::Restore()
     if (FadeSystem* fades = FadeSystem::instance(); fades && _fadeInAutomatically)
         fades->StartFadeIn(kFadeInSeconds, 0);
 
+    if (GameState* state = GameState::instance(); state && *_saveAfterJump)
+        state->SetCurrentCheckpoint(*this);
     if (const CheckpointLoadComplete complete = std::exchange(*_checkpointLoadComplete, nullptr))
         complete();
+    for (const StateChangeAsset::StateChange& change : _stateChangeOverrideSaveData)
+        change.Perform(nullptr);
     _audioMixerSnapshot.TransitionTo(kSnapshotSecondsOnJump);
 }
 
@@ -245,6 +258,8 @@ void StageCheckpoint::RestoreLevel() const
             state._object->SetActive(state._active);
 
     ClearGameState();
+    for (const StateChangeAsset::StateChange& change : _stateChange)
+        change.Perform(nullptr);
     for (const TemplatePtr& tool : _holsterObject)
         Instantiate(tool);
 }

@@ -4,6 +4,7 @@
 #include "engine/sound/AudioMixer.h"
 #include "engine/system/PerRun.h"
 #include "game/debug/DebugParameterItem.h"
+#include "game/scripting/state/StateChangeAsset.h"
 
 namespace qel {
 
@@ -95,6 +96,8 @@ private:
     Ref<TimeZoneRoot> _activeTimeZone;
     Ref<Transform> _playerLocation;
     PlayerAlign _playerAlign = PlayerAlign::PlayerForward;
+    std::vector<StateChangeAsset::StateChange> _stateChange;
+    std::vector<StateChangeAsset::StateChange> _stateChangeOverrideSaveData;  ///< These win over a snapshot.
     std::vector<TemplatePtr> _holsterObject;
     bool _fadeInAutomatically = true;  ///< Without it the view stays black until a timeline fades it in.
     Colour _fadeColour = kBlack;       ///< Shown at once when a jump within the level starts.
