@@ -1,5 +1,6 @@
 #include "engine/data/FileSource.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Texture.h"
 #include "support/BuildPaths.h"
 #include "support/Process.h"
 
@@ -36,6 +37,8 @@ TEST(Program, RunsOrSaysWhyNot)
         {{"--fast"}, 2, "--fast"},
         {{"--frames", "-1"}, 2, "--frames: -1 is not a whole number"},
         {{"--seed", "x"}, 2, "--seed"},
+        {{"--level", "Atlantis"}, 1, "there is no level \"Atlantis\""},
+        {{"--level", "CommonScene"}, 1, "there is no level"},
         {{"--data-dir", folder / "nowhere"}, 1, "nowhere: the game's data is not here"},
         {{"--data-dir", folder / "broken"}, 1, "common/Boot.json:2: "},
     };
@@ -60,6 +63,31 @@ TEST(Program, NeedsOpenGlOnlyForAScreenshot)
     ASSERT_EQ(Process(withShot).Wait(), 0);
     const auto shot = std::static_pointer_cast<Texture>(Texture::Decode(ReadFile(folder / "shot.png"), ".png"));
     EXPECT_EQ(shot->width(), 2 * shot->height());
+}
+
+TEST(Program, BootsToTheTitle)
+{
+    const TempDir folder;
+    Process game(Headless(folder, {"--log", "--frames", "400"}));
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_THAT(game.output(),
+                testing::ContainsRegex("LoadSceneAsync CommonScene.*LoadSceneAsync Frontend.*Jumping to checkpoint: Start"));
+}
+
+TEST(Program, StartsInALevelSavesAndShowsIt)
+{
+    const TempDir folder;
+    Process game(Headless(folder, {"--level", "Harbour", "--frames", "400", "--screenshot", folder / "quay.png"}));
+    ASSERT_EQ(game.Wait(), 0) << game.output();
+    EXPECT_TRUE(exists(folder / "save0.dat"));
+
+    // In the left eye: a bright sky, over stone that is darker but lit.
+    const auto picture = std::static_pointer_cast<Texture>(Texture::Decode(ReadFile(folder / "quay.png"), ".png"));
+    const auto brightness = [&](float height) {
+        return picture->PixelAt(picture->width() / 4, int(float(picture->height()) * height)).g;
+    };
+    EXPECT_GT(brightness(0.7f), brightness(0.2f));
+    EXPECT_GT(brightness(0.2f), 0.1f);
 }
 
 TEST(Program, QuitsInGoodOrderOnASignal)
