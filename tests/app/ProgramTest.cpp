@@ -1,6 +1,5 @@
 #include "engine/data/FileSource.h"
 #include "engine/render/Texture.h"
-#include "engine/render/Texture.h"
 #include "support/BuildPaths.h"
 #include "support/Process.h"
 
@@ -70,8 +69,9 @@ TEST(Program, BootsToTheTitle)
     const TempDir folder;
     Process game(Headless(folder, {"--log", "--frames", "400"}));
     EXPECT_EQ(game.Wait(), 0);
-    EXPECT_THAT(game.output(),
-                testing::ContainsRegex("LoadSceneAsync CommonScene.*LoadSceneAsync Frontend.*Jumping to checkpoint: Start"));
+    EXPECT_THAT(
+        game.output(),
+        testing::ContainsRegex("LoadSceneAsync CommonScene.*LoadSceneAsync Frontend.*Jumping to checkpoint: Start"));
 }
 
 TEST(Program, StartsInALevelSavesAndShowsIt)

@@ -28,8 +28,9 @@ void GameTest::Launch(std::string_view level)
     }
     if (!_ownBundles.empty())
         Write("common/loading/SceneLoader",
-              fmt::format(R"({{ "type": "Template", "components": {{ "BundledSceneLoader": {{ "bundledScenes": {} }} }} }})",
-                          ToJson(bundles)));
+              fmt::format(
+                  R"({{ "type": "Template", "components": {{ "BundledSceneLoader": {{ "bundledScenes": {} }} }} }})",
+                  ToJson(bundles)));
     StartGame(level);
 }
 
@@ -41,8 +42,8 @@ void GameTest::ShipBundle(const std::string& level, std::string_view objects)
 
     const TempDir files;
     const std::string scene = level + '/' + level;
-    WriteFile(files / (scene + ".json"),
-              fmt::format(R"({{ "type": "Scene", "objects": [{}{}{}] }})", kGround, objects.empty() ? "" : ",", objects));
+    WriteFile(files / (scene + ".json"), fmt::format(R"({{ "type": "Scene", "objects": [{}{}{}] }})", kGround,
+                                                     objects.empty() ? "" : ",", objects));
     Bundle::Pack(files.path(), {&scene, 1}, folder / _ownBundles.emplace_back(ToLower(level)));
 }
 

@@ -15,8 +15,8 @@ protected:
     /// The same, but no frame has run on return.
     void Launch(std::string_view level = {});
 
-    /// Ships a level of these objects as a bundle, for later boots. It also gets a floor, and at the origin a checkpoint
-    /// "Start" that is its start point.
+    /// Ships a level of these objects as a bundle, for later boots. It also gets a floor, and at the origin a
+    /// checkpoint "Start" that is its start point.
     void ShipBundle(const std::string& level, std::string_view objects = {});
 
     /// Steps until no level is on its way and the view is clear. Gives "Level/Checkpoint", or nothing if that never

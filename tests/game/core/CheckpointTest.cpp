@@ -105,7 +105,9 @@ TEST_F(Checkpoints, PlaceTheHeadAndNotThePlayArea)
 
 TEST_F(Checkpoints, RemoveTheCamerasThatALevelCarries)
 {
-    ShipBundle("Studio", R"({ "name": "Stray", "components": { "Camera": {} } }, { "name": "CaptureCamera", "components": { "Camera": {} } })");
+    ShipBundle(
+        "Studio",
+        R"({ "name": "Stray", "components": { "Camera": {} } }, { "name": "CaptureCamera", "components": { "Camera": {} } })");
     Boot("Studio");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("which appear to be added outside of DRELK.")));
     EXPECT_EQ(FindObject("Stray"), nullptr);
@@ -154,7 +156,9 @@ TEST_F(Checkpoints, ShowOneTimeZoneAndCarryThePlayerBetweenThem)
 TEST_F(Checkpoints, LeadBackToTheTitleOnceWhenAnInteractionCompletes)
 {
     Register<ExitDoor>();
-    ShipBundle("Ending", R"({ "name": "Exit", "components": { "ExitDoor": {}, "InteractionLoadFrontEnd": { "m_loadDelay": 1 } } })");
+    ShipBundle(
+        "Ending",
+        R"({ "name": "Exit", "components": { "ExitDoor": {}, "InteractionLoadFrontEnd": { "m_loadDelay": 1 } } })");
     Boot("Ending");
     int loads = 0;
     Scenes::Get().sceneLoaded.Add([&] { ++loads; });

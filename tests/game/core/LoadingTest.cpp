@@ -76,9 +76,8 @@ TEST_F(Loading, ChangesLevelOnlyInTheDark)
     const Object& screen = Find("Loading screen");
     const auto story = [&](const std::string& level) {
         std::vector<std::string> told;
-        loader().LoadScene(level, [&] {
-            told.push_back(FindComponent<StageCheckpoint>() ? "called back late" : "called back");
-        });
+        loader().LoadScene(
+            level, [&] { told.push_back(FindComponent<StageCheckpoint>() ? "called back late" : "called back"); });
         for (; loader().isBusy(); Step()) {
             const char* seen = screen.isActiveSelf() ? "screen" : OpenScenes().size() > 1 ? "level" : "nothing";
             if (const std::string view = tint().a == 1 ? "black" : seen; told.empty() || told.back() != view)
@@ -148,7 +147,8 @@ TEST_F(Loading, LetsTheDebugMenuChooseALevel)
     Click("Load Scene");
     EXPECT_EQ(Arrival(), "Harbour/Start");
 
-    *Find<LoadGameScene>().FindField("_hideScenesInDebugMenu").As<std::vector<std::string>>() = {"Boot", "Frontend", "Harbour"};
+    *Find<LoadGameScene>().FindField("_hideScenesInDebugMenu").As<std::vector<std::string>>() = {"Boot", "Frontend",
+                                                                                                 "Harbour"};
     EXPECT_EQ(Click("Scene"), "Harbour");
 }
 

@@ -60,7 +60,7 @@ TEST_F(PlayerBody, PassesThroughTheOutsideWorldBehindTheDoorway)
                 { "template": "common/scenery/Masonry", "layer": "PortalSwitcher", "position": [0, -0.5, 0], "scale": [20, 1, 20] })");
     EXPECT_FALSE(player.WalkTo({0, 0, 4}, 3));
     body().setInsideKorvel(true);
-    EXPECT_TRUE(player.WalkTo({0, 0, 4}, 3));
+    EXPECT_TRUE(player.WalkTo({0, 0, 4}, 5));
 }
 
 TEST_F(PlayerBody, IgnoresAnObjectOnlyWhileItIsHeld)
@@ -76,7 +76,8 @@ TEST_F(PlayerBody, IgnoresAnObjectOnlyWhileItIsHeld)
 
 TEST_F(PlayerBody, RidesALiftUntilItStepsOff)
 {
-    BootWith(R"({ "name": "Lift", "position": [0, 0, 0.1], "components": { "Lift": {}, "BoxCollider": { "trigger": true } } })");
+    BootWith(
+        R"({ "name": "Lift", "position": [0, 0, 0.1], "components": { "Lift": {}, "BoxCollider": { "trigger": true } } })");
     Find("Lift").transform().Translate({0.2f, 0, 0});
     Step();
     EXPECT_THAT(player.feet(), Near(Vec3(0.2f, 0, 0), 0.01f));

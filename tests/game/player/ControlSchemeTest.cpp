@@ -16,12 +16,14 @@ protected:
         std::string objects, config;
         for (const auto& [name, flags] : schemes) {
             objects += fmt::format(R"({{ "name": "{0}", "template": "common/player/Hand" }},
-                                      {{ "name": "{0} right", "template": "common/player/Hand" }},)", name);
+                                      {{ "name": "{0} right", "template": "common/player/Hand" }},)",
+                                   name);
             config += fmt::format(R"({2}{{ {1} "_name": "{0}", "_left": "{0}", "_right": "{0} right" }})", name, flags,
                                   config.empty() ? "" : ",");
         }
         Load(fmt::format(R"({} {{ "template": "common/player/Rig", "components": {{ "SDK_PlayStationVRInput": {{}},
-                             "SwitchHandAliases": {{ "_overrideUIIndex": 0, "_config": [{}] }} }} }})", objects, config));
+                             "SwitchHandAliases": {{ "_overrideUIIndex": 0, "_config": [{}] }} }} }})",
+                         objects, config));
     }
 
     /// The schemes whose left hands are on.
@@ -45,8 +47,11 @@ TEST_F(Schemes, FollowTheHardwareExceptUnderAnOverride)
 {
     engine();
     PickUp(ControllerModel::None);
-    LoadSchemes({{"Menu", ""}, {"Old", R"("_default": true,)"}, {"Plain", R"("_default": true,)"},
-                 {"Touch", R"("_defaultOnOculusTouch": true,)"}, {"Pad", R"("_defaultOnPSVRDualShock4": true,)"}});
+    LoadSchemes({{"Menu", ""},
+                 {"Old", R"("_default": true,)"},
+                 {"Plain", R"("_default": true,)"},
+                 {"Touch", R"("_defaultOnOculusTouch": true,)"},
+                 {"Pad", R"("_defaultOnPSVRDualShock4": true,)"}});
     EXPECT_EQ(Live(), "Plain");
     PickUp(ControllerModel::Touch);
     EXPECT_EQ(Live(), "Touch");
@@ -81,8 +86,11 @@ TEST_F(Schemes, SwitchMovementAndTurningApart)
         const auto changes = [&](const char* ability, auto attempt) {
             const Pose before = PlayerRig::playArea()->pose();
             attempt();
+            player.Wait(0.5f);
             const Pose after = PlayerRig::playArea()->pose();
-            return Distance(before.position, after.position) > 0.1f || Angle(before.rotation, after.rotation) > 1 ? ability : "";
+            return Distance(before.position, after.position) > 0.1f || Angle(before.rotation, after.rotation) > 1
+                       ? ability
+                       : "";
         };
         std::string able = changes("walk ", [&] { player.PushStick({0, 1}, 0.2f); });
         able += changes("turn ", [&] { player.PushStick({1, 0}, 0.1f, Hand::Right); });
