@@ -130,6 +130,21 @@ TEST_F(Cook, RefusesAJumpOrACheckpointThatLeadsNowhere)
     }
 }
 
+TEST_F(Cook, RefusesASeekToACheckpointClipThatIsNotThere)
+{
+    const auto level = [](const std::string& clipType) {
+        return R"({ "type": "Scene", "objects": [{ "components": {
+            "StageCheckpoint": { "_playerLocation": ".", "_timelineSeek": [{ "_timeline": ".", "_checkpointName": "Pier" }] },
+            "PlayableDirector": { "timeline": { "tracks": [
+                { "type": "FlowControlTrack", "clips": [{ "_name": "Pier", "type": ")" +
+               clipType + R"(" }] }] } } } }] })";
+    };
+    Write("Far/Far", level("CheckpointAsset"));
+    EXPECT_EQ(Run(), "");
+    Write("Far/Far", level("TimeLabelAsset"));
+    EXPECT_THAT(Run(), HasSubstr(R"(Far/Far.json:2: there is no checkpoint clip "Pier")"));
+}
+
 TEST_F(Cook, EachShapeIsClosedFacesOutAndLiesWhereItWasPut)
 {
     const std::pair<std::string, float> volumes[] = {
