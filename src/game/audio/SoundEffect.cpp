@@ -21,6 +21,13 @@ void SoundEffect::Stop(SoundChannel* channel)
         channel->Stop();
 }
 
+bool SoundEffect::StopLoop(Ref<SoundChannel>& channel)
+{
+    SoundChannel* playing = std::exchange(channel, nullptr).get();
+    Stop(playing);
+    return playing != nullptr;
+}
+
 void SoundEffect::Check() const
 {
     if (_soundName.value().empty())

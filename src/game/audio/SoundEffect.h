@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/system/Ref.h"
 #include "game/audio/HashedString.h"
 
 namespace qel {
@@ -22,6 +23,8 @@ public:
     /// At that location or, without one, everywhere.
     void Stop(const Transform* location) const;
     static void Stop(SoundChannel* channel);
+    /// Also forgets the channel, which may go to another sound. False if there was none.
+    static bool StopLoop(Ref<SoundChannel>& channel);
 
     void Read(Reader& reader, const Json& json) { _soundName.Read(reader, json); }
 

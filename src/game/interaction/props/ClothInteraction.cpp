@@ -1,0 +1,52 @@
+#include "game/interaction/props/ClothInteraction.h"
+
+#include "engine/physics/Collider.h"
+
+namespace qel {
+
+void ClothInteraction::OnFirstFrame()
+{
+    a = GetComponent<Cloth>();
+    if (a)
+        WriteBack();
+}
+
+void ClothInteraction::OnTriggerStay(Collider& collider)
+{
+    if (!a)
+        return;
+
+    if (auto* sphere = dynamic_cast<SphereCollider*>(&collider)) {
+        auto& [first, second] = colliders[0];
+        if (!first || first == sphere) {
+            first = sphere;
+            tempRadiusA = sphere->radius();
+        } else if (!second || second == sphere) {
+            second = sphere;
+            tempRadiusB = sphere->radius();
+        }
+        WriteBack();
+    } else if (auto* capsule = dynamic_cast<CapsuleCollider*>(&collider)) {
+        a->capsules.assign(1, capsule);
+    }
+}
+
+void ClothInteraction::OnTriggerExit(Collider& collider)
+{
+    if (!a)
+        return;
+
+    const auto vacate = [&](Ref<SphereCollider>& slot, float radius) {
+        if (slot.get() != &collider)
+            return false;
+        slot = nullptr;
+        if (auto* capsule = collider.GetComponent<CapsuleCollider>())
+            capsule->setRadius(radius);
+        return true;
+    };
+    if (!vacate(colliders[0].first, tempRadiusA) && !vacate(colliders[0].second, tempRadiusB))
+        colliders = {};
+    WriteBack();
+}
+
+}
