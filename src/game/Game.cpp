@@ -34,6 +34,7 @@ void InstallGame(Engine& engine)
     RegisterCore(types);
     RegisterDebug(types);
     RegisterEffects(types);
+    RegisterInteraction(types);
     RegisterPlayer(types);
     RegisterScripting(types);
     RegisterText(types);
