@@ -98,7 +98,7 @@ TEST_F(Cranks, AreCompleteWhileTheChargeIsInRange)
                  { "name": "Crank", "components": { "DRELK_ArtificialRotator": {}, "RotateLeverChargeInteraction": {
                      "_dialRangeDirector": "Dial", "_rangeCorrectDirector": "Lamp", "_activationRangeMin": 0.5, "_activationRangeMax": 0.8,
                      "_chargeSpeed": 0.72, "_dischargeSpeed": 0.1, "_lockInActivationRange": )" +
-              fmt::to_string(locks) + "} } }");
+              std::string(locks ? "true" : "false") + "} } }");
         auto& crank = Find<RotateLeverChargeInteraction>();
         Watch(crank.onInteractionComplete, "complete");
         Watch(crank.onInteractionUncomplete, "uncomplete");
