@@ -7,7 +7,7 @@ ToolkitTest::ToolkitTest()
     Write(
         "test/Block",
         R"({ "type": "Template", "components": { "BoxCollider": {}, "MeshRenderer": { "mesh": "common/meshes/Cube", "materials": ["test/Grey"] } } })");
-    Write("test/Grey", R"({ "type": "Material", "values": { "_Color": "#808080" } })");
+    Write("test/Grey", R"({ "type": "Material", "shader": "Qel/Standard", "values": { "_Color": "#808080" } })");
     Write(
         "test/Prop",
         R"({ "type": "Template", "template": "test/Block", "scale": 0.1, "components": { "RigidBody": {}, "DRELK_InteractableObject": {} } })");

@@ -20,6 +20,7 @@ protected:
         Write("test/Join", R"({ "type": "Template" })");
         Write("test/Lens", R"({ "type": "Template", "template": "test/Block", "scale": [1, 1, 0.2],
             "components": { "LaserLens": { "_laserPrefab": "test/Beam" } } })");
+        Load(R"({ "template": "common/audio/SoundEffects" })");
         Start(R"({ "name": "Emitter", "template": "test/Beam", "position": [0, 1, 2] },
                  { "name": "Wall", "template": "test/Block", "position": [0, 1, 10.5], "scale": [20, 4, 1] },)" +
               objects);
@@ -80,8 +81,7 @@ TEST_F(Lasers, LensesThatFeedEachOtherRunOutAndDieWithTheirSource)
 
 TEST_F(Lasers, ATargetWantsItsColourWithoutABreak)
 {
-    StartWith(R"({ "template": "common/audio/SoundEffects" },
-                 { "name": "Target", "template": "test/Block", "position": [0, 1, 4], "components": { "LaserInteraction": {
+    StartWith(R"({ "name": "Target", "template": "test/Block", "position": [0, 1, 4], "components": { "LaserInteraction": {
                      "_acceptColor": [[1, 0, 0]], "_completionTime": 1, "_interactionCompleteLoopSoundName": "Bell" } } })");
     auto& target = Find<LaserInteraction>();
     auto& beam = Find<LaserBeam>();

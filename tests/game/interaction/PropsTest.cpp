@@ -24,7 +24,7 @@ protected:
                  { "name": "Zone", "position": [-0.5, 1.4, 0.4],
                    "components": { "SphereCollider": { "radius": 0.1, "trigger": true }, "DRELK_SnapDropZone": {} } },
                  { "name": "Key", "template": "test/Prop", "position": [0, 1.05, 0.5], "components": {
-                     "MeshRenderer": { "materials": [{ "values": { "_Color": "#000000", "_EmissionColor": "#ff0000" } }] },
+                     "MeshRenderer": { "materials": [{ "shader": "Qel/Standard", "values": { "_Color": "#000000", "_EmissionColor": "#ff0000" } }] },
                      "InteractableObjectReset": { "_resetTime": 3 } } })");
     }
 
@@ -149,7 +149,7 @@ TEST_F(Props, OnlyAHardImpactSoundsAndBreaks)
     Start(R"({ "template": "common/audio/SoundEffects" },
              { "name": "Jar", "template": "test/Prop", "position": [2, 0.1, 2], "children": [{ "name": "Whole" }, { "name": "Shards" }],
                "components": { "RigidBody": { "gravity": false }, "CollisionResponse": {
-                   "_collisionSoundEffectName": "Bell", "_unbrokenObject": "Whole", "_brokenObject": "Shards" } } })");
+                   "_collisionSoundEffectName": "Bell", "_unbrokenObject": "./Whole", "_brokenObject": "./Shards" } } })");
     auto& body = Find<RigidBody>("Jar");
     for (const auto& [speed, breaks] : {std::pair(0.4f, false), {0.6f, true}}) {
         body.transform().setPosition({2, 0.15f, 2});
@@ -174,9 +174,9 @@ TEST_F(Props, AClothTakesTwoSpheresAtATime)
         return first->name() + second->name();
     };
     EXPECT_EQ(pushers(), "AB");
-    Find("A").transform().Translate({5, 0, 0});
+    Find("B").transform().Translate({5, 0, 0});
     Step(3);
-    EXPECT_EQ(pushers(), "CB");
+    EXPECT_EQ(pushers(), "AC");
 }
 
 TEST_F(Props, ATorchIsShortOnlyInItsSocketAndATrayHoldsCoins)
