@@ -31,7 +31,8 @@ protected:
 
 TEST_F(Lasers, FacingMirrorsUseUpTheBeam)
 {
-    StartWith(R"({ "name": "Far", "template": "test/Block", "position": [0, 1, 4], "components": { "LaserReflector": {} } },
+    StartWith(
+        R"({ "name": "Far", "template": "test/Block", "position": [0, 1, 4], "components": { "LaserReflector": {} } },
                  { "name": "Near", "template": "test/Block", "position": [0, 1, 1], "components": { "LaserReflector": {} } })");
     const std::vector<Vec3>& points = Find<LineRenderer>("Emitter").points;
     ASSERT_EQ(points.size(), 6);
@@ -81,7 +82,8 @@ TEST_F(Lasers, LensesThatFeedEachOtherRunOutAndDieWithTheirSource)
 
 TEST_F(Lasers, ATargetWantsItsColourWithoutABreak)
 {
-    StartWith(R"({ "name": "Target", "template": "test/Block", "position": [0, 1, 4], "components": { "LaserInteraction": {
+    StartWith(
+        R"({ "name": "Target", "template": "test/Block", "position": [0, 1, 4], "components": { "LaserInteraction": {
                      "_acceptColor": [[1, 0, 0]], "_completionTime": 1, "_interactionCompleteLoopSoundName": "Bell" } } })");
     auto& target = Find<LaserInteraction>();
     auto& beam = Find<LaserBeam>();

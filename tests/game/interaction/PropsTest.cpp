@@ -114,7 +114,8 @@ using Props = ToolkitTest;
 
 TEST_F(Props, ADrawerCarriesAndHidesWhatIsPutIntoIt)
 {
-    Start(R"({ "name": "Drawer", "position": [0, 0.8, 0.5], "components": { "ArtificialSlider": { "axis": "X", "startPosition": 0.3 } },
+    Start(
+        R"({ "name": "Drawer", "position": [0, 0.8, 0.5], "components": { "ArtificialSlider": { "axis": "X", "startPosition": 0.3 } },
                "children": [{ "template": "test/Block", "scale": [0.4, 0.04, 0.4] },
                  { "name": "Inside", "position": [0, 0.15, 0], "components": {
                      "BoxCollider": { "size": [0.4, 0.25, 0.4], "trigger": true }, "ContainerReparent": { "_control": "Drawer" } } }] },
@@ -167,7 +168,8 @@ TEST_F(Props, AClothTakesTwoSpheresAtATime)
 {
     Write("test/Ball", R"({ "type": "Template", "position": [3, 2, 3],
         "components": { "SphereCollider": { "radius": 0.1 }, "RigidBody": { "kinematic": true } } })");
-    Start(R"({ "position": [3, 2.4, 3], "components": { "Cloth": {}, "BoxCollider": { "trigger": true }, "ClothInteraction": {} } },
+    Start(
+        R"({ "position": [3, 2.4, 3], "components": { "Cloth": {}, "BoxCollider": { "trigger": true }, "ClothInteraction": {} } },
              { "name": "A", "template": "test/Ball" }, { "name": "B", "template": "test/Ball" }, { "name": "C", "template": "test/Ball" })");
     const auto pushers = [&] {
         const auto& [first, second] = Find<Cloth>().spheres.at(0);
@@ -181,7 +183,8 @@ TEST_F(Props, AClothTakesTwoSpheresAtATime)
 
 TEST_F(Props, ATorchIsShortOnlyInItsSocketAndATrayHoldsCoins)
 {
-    Start(R"json({ "name": "TorchPlugTrigger", "position": [3, 1, 3], "components": { "BoxCollider": { "trigger": true } } },
+    Start(
+        R"json({ "name": "TorchPlugTrigger", "position": [3, 1, 3], "components": { "BoxCollider": { "trigger": true } } },
              { "name": "Torch", "position": [3, 1, 3], "components": { "BoxCollider": [{}, {}], "RigidBody": { "kinematic": true },
                  "Light": { "range": 12 }, "TorchBeamColliderControl": {} } },
              { "name": "Tray", "position": [-3, 1, 3], "components": { "BoxCollider": { "trigger": true }, "ParentChildren": {} } },

@@ -41,7 +41,7 @@ void main()
 uniform float _dissolveAmount;  // 0 is solid and 1 is gone.
 uniform sampler2D _dissolveMask;
 
-const float kEdgeWidth = 0.08;
+const float kEdgeWidth = 0.14;
 const vec3 kEdgeLight = vec3(0.5, 2.6, 3.2);
 
 void main()

@@ -11,7 +11,8 @@ class LaserBeam;
 class ILaserHit {
 public:
     /// `bouncesLeft` is how many segments the beam has left after the one that hit.
-    virtual void OnLaserHit(LaserBeam& beam, Vec3 point, Vec3 direction, Vec3 normal, Colour colour, int bouncesLeft) = 0;
+    virtual void OnLaserHit(LaserBeam& beam, Vec3 point, Vec3 direction, Vec3 normal, Colour colour,
+                            int bouncesLeft) = 0;
 
 protected:
     ~ILaserHit() = default;

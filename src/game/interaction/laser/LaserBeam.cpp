@@ -60,7 +60,8 @@ void LaserBeam::AddRay(Vec3 origin, Vec3 direction)
 {
     if (_bounces >= _maxBounces)
         return;
-    const auto hit = Physics::Raycast({origin + direction * kClearance, direction}, kInfinity, {.triggers = Triggers::Ignore});
+    const auto hit =
+        Physics::Raycast({origin + direction * kClearance, direction}, kInfinity, {.triggers = Triggers::Ignore});
     if (!hit)
         return;
 

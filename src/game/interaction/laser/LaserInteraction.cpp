@@ -19,8 +19,9 @@ void LaserInteraction::Describe(TypeBuilder<LaserInteraction>& type)
 
 bool LaserInteraction::Accepts(Colour colour) const
 {
-    return _acceptColor.empty() ||
-           std::ranges::any_of(_acceptColor, [&](Colour accepted) { return LaserLens::CompareColor(accepted, colour); });
+    return _acceptColor.empty() || std::ranges::any_of(_acceptColor, [&](Colour accepted) {
+               return LaserLens::CompareColor(accepted, colour);
+           });
 }
 
 void LaserInteraction::OnLaserHit(LaserBeam& beam, Vec3, Vec3, Vec3, Colour colour, int)

@@ -28,8 +28,8 @@ private:
     SoundEffect _interactionCompleteSoundName;
     SoundEffect _interactionUncompleteSoundName;
     SoundEffect _interactionCompleteLoopSoundName;  ///< A sound loop to play while the object is complete.
-    /// A list of colours that will cause this interaction to complete if a laser of that colour is fired at the collider.
-    /// An empty one accepts all.
+    /// A list of colours that will cause this interaction to complete if a laser of that colour is fired at the
+    /// collider. An empty one accepts all.
     std::vector<Colour> _acceptColor;
     /// The amount of time the laser must be fired at the collider to complete the interactions
     float _completionTime = 0;

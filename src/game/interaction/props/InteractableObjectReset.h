@@ -51,10 +51,10 @@ private:
     /// Stops the return, if it runs, and puts the materials back.
     void EndReturn();
 
-    float _resetTime = 10;                   ///< Seconds from being dropped, or left away from home.
-    float _dissolveLength = 2;               ///< How long it dakes for the object to dissolve/reform.
-    bool _resetTorque = true;                ///< It also stops spinning.
-    std::shared_ptr<Texture> _dissolveMask;  ///< The texture mask used for the dissolve.
+    float _resetTime = 10;                                    ///< Seconds from being dropped, or left away from home.
+    float _dissolveLength = 2;                                ///< How long it dakes for the object to dissolve/reform.
+    bool _resetTorque = true;                                 ///< It also stops spinning.
+    std::shared_ptr<Texture> _dissolveMask;                   ///< The texture mask used for the dissolve.
     std::string _dissolveMaskName = "Dissolve/DissolveMask";  ///< The resource to use without one.
 
     Ref<DRELK_InteractableObject> _object;

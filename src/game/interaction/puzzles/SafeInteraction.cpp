@@ -129,7 +129,8 @@ void SafeInteraction::RedrawDisplay() const
 {
     const bool showsIdlePattern = _state == State::Input && _currentDigit == 0 && _flashState;
     for (int place = 0; place < codeLength(); ++place) {
-        const MaterialPtr material = showsIdlePattern ? At(_idleDisplay, place) : At(_digitMaterial, _digitDisplay[place]);
+        const MaterialPtr material =
+            showsIdlePattern ? At(_idleDisplay, place) : At(_digitMaterial, _digitDisplay[place]);
         if (_displayObject[place])
             _displayObject[place]->setSharedMaterial(material ? material : _blankMaterial);
     }
