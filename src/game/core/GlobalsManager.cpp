@@ -9,6 +9,11 @@
 
 namespace qel {
 
+void GlobalsManager::Describe(TypeBuilder<GlobalsManager>& type)
+{
+    type.Field("_vrInteractionSettings", &GlobalsManager::_vrInteractionSettings);
+}
+
 GlobalsManager* GlobalsManager::GetInstance()
 {
     if (*creatingInstance)

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/system/PerRun.h"
+#include "game/interaction/highlight/VRInteractionSettings.h"
 
 namespace qel {
 
@@ -18,6 +19,8 @@ public:
         ON,       ///< The next level change returns to the title scene.
     };
 
+    static void Describe(TypeBuilder<GlobalsManager>& type);
+
     /// The first call adopts the one in the scenes, or makes one. Null while it is being made, and once the run's end
     /// has destroyed it.
     static GlobalsManager* GetInstance();
@@ -27,6 +30,8 @@ public:
 
     /// The instance's save manager, if there are both.
     static SaveManager* FindSaveManager();
+
+    const VRInteractionSettings& vrInteractionSettings() const { return _vrInteractionSettings; }
 
     static bool IsArcadeMode() { return *_ArcadeMode != eArcadeMode::OFF; }
     static bool ShouldJumpBackToTitles() { return *_ArcadeMode == eArcadeMode::ON; }
@@ -43,6 +48,8 @@ private:
     static inline PerRun<Ref<GlobalsManager>> _instance;
     static inline PerRun<bool> creatingInstance;
     static inline PerRun<eArcadeMode> _ArcadeMode{eArcadeMode::OFF};
+
+    VRInteractionSettings _vrInteractionSettings;
 
     Ref<SaveManager> _saveManager;
 };

@@ -2,7 +2,7 @@
 
 #include "toolkit/grab/DRELK_InteractTouch.h"
 #include "toolkit/grab/DRELK_InteractUse.h"
-#include "toolkit/grab/InteractGrab.h"
+#include "game/interaction/grab/VaskInteractGrab.h"
 
 namespace qel {
 
@@ -25,9 +25,10 @@ void InteractionSetup::OnEnable()
     auto* events = GetComponent<ControllerEvents>();
     object().AddComponent<DRELK_InteractTouch>();
 
-    auto& grab = object().AddComponent<InteractGrab>();
+    auto& grab = object().AddComponent<VaskInteractGrab>();
     grab.setControllerEvents(events);
     grab.setGrabButton(_grabButton);
+    grab.AddAlternateGrabButton(_alternateGrabButton);
 
     auto& use = object().AddComponent<DRELK_InteractUse>();
     use.setControllerEvents(events);

@@ -9,6 +9,7 @@
 #include "toolkit/locomotion/ObjectControlAction.h"
 #include "toolkit/pointers/DRELK_Pointer.h"
 #include "toolkit/pointers/InterfacePointer.h"
+#include "game/interaction/toolbelt/AutoHolster.h"
 
 namespace qel {
 namespace {
@@ -53,6 +54,9 @@ Routine EnableHandlers(Ref<VaskBodyPhysics> body)
     co_await EndOfFrame(2);
     if (body)
         body->SetHandlers(true);
+    for (AutoHolster* item : FindComponents<AutoHolster>())
+        if (item->isActiveAndEnabled())
+            item->Reinit();
 }
 
 }

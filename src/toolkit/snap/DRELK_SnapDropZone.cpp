@@ -6,6 +6,7 @@
 #include "toolkit/grab/DRELK_InteractTouch.h"
 #include "toolkit/grab/DRELK_PolicyList.h"
 #include "toolkit/highlight/GhostHighlighter.h"
+#include "toolkit/rig/PlayerObject.h"
 
 namespace qel {
 namespace {
@@ -233,6 +234,7 @@ void DRELK_SnapDropZone::GenerateHighlightObject()
 void DRELK_SnapDropZone::DeleteHighlightObject()
 {
     if (const Ref<Object> container = std::exchange(_highlightContainer, nullptr)) {
+        container->setName("Discarded highlight");
         container->SetActive(false);
         container->Destroy();
     }
@@ -242,7 +244,9 @@ void DRELK_SnapDropZone::DeleteHighlightObject()
 Object& DRELK_SnapDropZone::HighlightContainer()
 {
     if (!_highlightContainer) {
-        _highlightContainer = object().AddChild("HighlightContainer");
+        constexpr const char* kName = "HighlightContainer";
+        Object* existing = object().FindChild(kName);
+        _highlightContainer = existing ? existing : &object().AddChild(kName);
         _highlightContainer->SetActive(false);
     }
     return *_highlightContainer;
@@ -260,6 +264,10 @@ Object& DRELK_SnapDropZone::CopyAsHighlight(const Object& original, std::string 
     copy.transform().setScale(original.transform().scale());
     *_highlightInstantiate = false;
 
+    copy.ForEachInChildren<PlayerObject>([](PlayerObject& marker) {
+        if (marker.kind == PlayerObject::Kind::Highlighter)
+            marker.object().SetActive(false);
+    }, Inactive::Include);
     for (Component* component : copy.GetComponentsInChildren<Component>(Inactive::Include))
         if (!dynamic_cast<MeshRenderer*>(component))
             component->object().Erase(*component);

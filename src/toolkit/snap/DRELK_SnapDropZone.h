@@ -31,6 +31,9 @@ public:
     /// Null until an object is in place.
     DRELK_InteractableObject* snappedObject() const { return _isSnapped ? _occupant.get() : nullptr; }
 
+    /// What is in it or on its way.
+    DRELK_InteractableObject* occupant() const { return _occupant.get(); }
+
     /// Nothing is in it or on its way.
     bool isFree() const { return !_occupant; }
 

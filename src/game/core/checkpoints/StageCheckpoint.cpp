@@ -15,6 +15,7 @@
 #include "game/player/hands/HandController.h"
 #include "game/scripting/TimelineHelper.h"
 #include "game/scripting/state/CheckpointAsset.h"
+#include "game/interaction/toolbelt/HolsterInventory.h"
 
 namespace qel {
 namespace {
@@ -46,6 +47,17 @@ void UnlockMovement()
 {
     if (SwitchHandAliases* hands = SwitchHandAliases::instance())
         hands->SetMovementEnable(true, true);
+}
+
+void FillToolbelt(std::span<const TemplatePtr> items)
+{
+    using enum HolsterInventory::HolsterSide;
+    HolsterInventory* belt = HolsterInventory::instance();
+    if (belt)
+        belt->Reset();
+    for (size_t i = 0; i < items.size(); ++i)
+        if (Object& item = Instantiate(items[i]); belt && i < 2)
+            belt->HolsterObject(item.transform(), i == 0 ? Right : Left);
 }
 
 void Seek(const StageCheckpoint::TimelineSeek& seek)
@@ -188,6 +200,8 @@ void StageCheckpoint::JumpToCheckpoint(bool save)
     if (FadeSystem* fades = FadeSystem::instance())
         fades->FadeOutInstant(_fadeColour, 0);
     UnlockMovement();
+    if (HolsterInventory* belt = HolsterInventory::instance())
+        belt->Reset();
     if (DebugDisplay* display = DebugDisplay::instance())
         display->Hide();
     StartRoutine(JumpAtFrameEnd(true));
@@ -223,6 +237,7 @@ void StageCheckpoint::Restore()
     *_currentCheckpoint = this;
     PlacePlayer();
     RestoreLevel();
+    FillToolbelt(_holsterObject);
 
     if (m_unlockMovementOnJump)
         UnlockMovement();

@@ -13,6 +13,12 @@ constexpr PropertyId kLowerThreshold = "_LowerThreshold";
 constexpr PropertyId kUpperThreshold = "_UpperThreshold";
 constexpr PropertyId kHighlightColour = "_HighlightColor";
 
+void AddCopy(Component& original, Object& inactive)
+{
+    Component& copy = inactive.AddComponent(original.type());
+    original.type().CopyFields({}, dynamic_cast<void*>(&original), dynamic_cast<void*>(&copy));
+}
+
 std::shared_ptr<Mesh> Merged(const Mesh& mesh)
 {
     return std::make_shared<Mesh>(Geometry{{mesh.vertices().begin(), mesh.vertices().end()}, {mesh.indices().begin(), mesh.indices().end()}});
@@ -99,8 +105,8 @@ void CustomHighlight::CreateHighlightModel(const Renderer& source)
     model.transform().setScale(source.transform().scale());
     PlayerObject::Mark(model, PlayerObject::Kind::Highlighter);
     for (const std::string& typeName : copyComponents)
-        if (const Component* original = source.object().GetComponent(typeName))
-            model.AddCopyOf(*original);
+        if (Component* original = source.object().GetComponent(typeName))
+            AddCopy(*original, model);
 
     auto* renderer = model.GetComponent<MeshRenderer>();
     if (!renderer)

@@ -84,7 +84,7 @@ void VaskSnapDropZone::OnObjectSnappedToDropZone(const SnapDropEvent& event)
 
 Routine VaskSnapDropZone::IgnoreBodyOnceReleased(Ref<Object> snapped)
 {
-    // The body takes up colliding with an object again after a hand has let it go.
+    // Twice, to outlast whatever the body itself does about the release.
     for (int attempt = 0; attempt < 2; ++attempt) {
         co_await EndOfFrame();
         if (snapped)
@@ -97,8 +97,9 @@ void VaskSnapDropZone::IgnoreBody(const Object& snapped) const
     if (!_bodyPhysics)
         return;
     for (Collider* collider : snapped.GetComponents<Collider>())
-        if (!collider->isTrigger())
-            _bodyPhysics->IgnoreCollisionsWith(*collider);
+        for (Collider* own : {_bodyPhysics->bodyCollider(), _bodyPhysics->footCollider()})
+            if (own && !collider->isTrigger())
+                Physics::IgnoreCollision(*own, *collider);
 }
 
 void VaskSnapDropZone::AddCurrentValidSnapObject(DRELK_InteractableObject& interactable)

@@ -8,6 +8,7 @@
 #include "toolkit/grab/InteractGrab.h"
 #include "toolkit/pointers/InterfacePointer.h"
 #include "toolkit/rig/SDK_PlayStationVRInput.h"
+#include "game/interaction/toolbelt/HolsterInventory.h"
 
 namespace qel {
 
@@ -17,6 +18,7 @@ void HandController::Describe(TypeBuilder<HandController>& type)
     type.Field("_hand", &T::_hand)
         .Field("_animator", &T::_animator)
         .Field("_hideRoot", &T::_hideRoot)
+        .Field("_holster", &T::_holster)
         .Field("_interactionInRangeParameter", &T::_interactionInRangeParameter)
         .Field("_grabAmountParameter", &T::_grabAmountParameter)
         .Field("_OculusPositionOffset", &T::_OculusPositionOffset)
@@ -29,6 +31,7 @@ void HandController::SetHandsVisible(bool enable)
     for (HandController* hand : {_leftHandController->get(), _rightHandController->get()})
         if (hand)
             hand->SetGameVisibleFlag(enable);
+    ShowToolbelt(enable);
 }
 
 void HandController::SetHandsVisiblePause(bool enable)
@@ -36,6 +39,14 @@ void HandController::SetHandsVisiblePause(bool enable)
     for (HandController* hand : {_leftHandController->get(), _rightHandController->get()})
         if (hand)
             hand->SetPauseVisibleFlag(enable);
+    ShowToolbelt(!enable);
+}
+
+void HandController::ShowToolbelt(bool visible)
+{
+    for (const HandController* hand : {_leftHandController->get(), _rightHandController->get()})
+        if (hand && hand->_holster)
+            hand->_holster->SetVisible(visible);
 }
 
 void HandController::SetGameVisibleFlag(bool enable)

@@ -7,6 +7,7 @@ namespace qel {
 class Animator;
 class Camera;
 class DRELK_InteractTouch;
+class HolsterInventory;
 class InteractGrab;
 class InterfacePointer;
 
@@ -33,6 +34,8 @@ public:
     void OnDestroy() override { PlayerRig::StopSwitchingWithSetup(*this); }
 
 private:
+    static void ShowToolbelt(bool visible);
+
     void Acquire();
     void Subscribe(const Object& controller);
     void Unsubscribe();
@@ -45,6 +48,7 @@ private:
     Hand _hand = Hand::Left;
     Ref<Animator> _animator;
     Ref<Transform> _hideRoot;
+    Ref<HolsterInventory> _holster;  ///< Shown and hidden with the hands.
     std::string _interactionInRangeParameter = "InteractionInRange";
     std::string _grabAmountParameter = "GrabbyAmount";
 

@@ -3,6 +3,7 @@
 #include "game/player/pointers/PointerAimHighlight.h"
 #include "game/player/pointers/PointerRenderers.h"
 #include "toolkit/highlight/BaseHighlighter.h"
+#include "game/interaction/highlight/Vask_InteractObjectHighlighter.h"
 
 namespace qel {
 
@@ -81,13 +82,22 @@ void FlexiblePointer::HighlightAimedObject(Object* aimedAt)
         return;
 
     _currentHighlight = highlighter;
-    highlighter->Initialise();
-    highlighter->Highlight(_highlightColour);
+    _currentVaskHighlight = aimedAt->GetComponent<Vask_InteractObjectHighlighter>();
+    if (_currentVaskHighlight) {
+        _currentVaskHighlight->SetPointerHighlight(*aimedAt);
+        _currentVaskHighlight->Highlight(_highlightColour);
+    } else {
+        highlighter->Initialise();
+        highlighter->Highlight(_highlightColour);
+    }
 }
 
 void FlexiblePointer::Unhighlight()
 {
-    if (const Ref<BaseHighlighter> shown = std::exchange(_currentHighlight, nullptr))
+    const Ref<BaseHighlighter> shown = std::exchange(_currentHighlight, nullptr);
+    if (const Ref<Vask_InteractObjectHighlighter> pulsing = std::exchange(_currentVaskHighlight, nullptr))
+        pulsing->Unhighlight();
+    else if (shown)
         shown->Unhighlight();
 }
 

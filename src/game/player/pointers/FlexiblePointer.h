@@ -5,6 +5,7 @@
 namespace qel {
 
 class BaseHighlighter;
+class Vask_InteractObjectHighlighter;
 
 /// The game's pointer. It highlights what it is aimed at, showing or not, and has a second activation button.
 class FlexiblePointer final : public DRELK_Pointer {
@@ -35,6 +36,7 @@ private:
                                               &FlexiblePointer::DoActivationButtonReleased};
     int _activationFlag = 0;  ///< How many activation buttons are down.
     Ref<BaseHighlighter> _currentHighlight;
+    Ref<Vask_InteractObjectHighlighter> _currentVaskHighlight;  ///< If there is one, it drives the other.
 };
 
 }
