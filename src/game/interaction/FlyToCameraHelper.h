@@ -18,7 +18,7 @@ public:
         FlyOff,  ///< It shrinks to nothing.
         FlyBack,
         FlyBackOnRelease,  ///< As soon as the interaction beside it is not complete.
-        Vanish,  ///< It just finishes, and the callbacks decide.
+        Vanish,            ///< It just finishes, and the callbacks decide.
     };
     enum class FlyPhase { Fly, TimeOnCamera, FlyOff, FlyBack, Finished, NotStarted };
     using OnFinished = std::function<void(Object&)>;
@@ -66,7 +66,7 @@ private:
     float _internalTimer = 0;  ///< What is left of a timed phase.
     Vec3 _originalPosition;
     float _originalRotation = 0;  ///< Its local yaw at home.
-    float _returnRotation = 0;  ///< The spin that is still needed to regain that.
+    float _returnRotation = 0;    ///< The spin that is still needed to regain that.
     Event<Object&> _onFinishedList;
     Event<Object&> _onFlyList;
 };

@@ -1,8 +1,8 @@
 #include "game/player/InteractionSetup.h"
 
+#include "game/interaction/grab/VaskInteractGrab.h"
 #include "toolkit/grab/DRELK_InteractTouch.h"
 #include "toolkit/grab/DRELK_InteractUse.h"
-#include "game/interaction/grab/VaskInteractGrab.h"
 
 namespace qel {
 

@@ -3,13 +3,13 @@
 #include "engine/scene/Scenes.h"
 #include "game/debug/DebugDisplay.h"
 #include "game/debug/DebugParameterPanel.h"
+#include "game/interaction/toolbelt/AutoHolster.h"
 #include "game/player/VaskBodyPhysics.h"
 #include "game/player/locomotion/TurningActions.h"
 #include "game/player/locomotion/VaskSlideObjectControlAction.h"
 #include "toolkit/locomotion/ObjectControlAction.h"
 #include "toolkit/pointers/DRELK_Pointer.h"
 #include "toolkit/pointers/InterfacePointer.h"
-#include "game/interaction/toolbelt/AutoHolster.h"
 
 namespace qel {
 namespace {

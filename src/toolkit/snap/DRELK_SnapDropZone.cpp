@@ -264,10 +264,12 @@ Object& DRELK_SnapDropZone::CopyAsHighlight(const Object& original, std::string 
     copy.transform().setScale(original.transform().scale());
     *_highlightInstantiate = false;
 
-    copy.ForEachInChildren<PlayerObject>([](PlayerObject& marker) {
-        if (marker.kind == PlayerObject::Kind::Highlighter)
-            marker.object().SetActive(false);
-    }, Inactive::Include);
+    copy.ForEachInChildren<PlayerObject>(
+        [](PlayerObject& marker) {
+            if (marker.kind == PlayerObject::Kind::Highlighter)
+                marker.object().SetActive(false);
+        },
+        Inactive::Include);
     for (Component* component : copy.GetComponentsInChildren<Component>(Inactive::Include))
         if (!dynamic_cast<MeshRenderer*>(component))
             component->object().Erase(*component);

@@ -10,12 +10,12 @@
 #include "game/debug/DebugDisplay.h"
 #include "game/debug/DebugParameterPanel.h"
 #include "game/effects/FadeSystem.h"
+#include "game/interaction/toolbelt/HolsterInventory.h"
 #include "game/player/SwitchHandAliases.h"
 #include "game/player/VaskBodyPhysics.h"
 #include "game/player/hands/HandController.h"
 #include "game/scripting/TimelineHelper.h"
 #include "game/scripting/state/CheckpointAsset.h"
-#include "game/interaction/toolbelt/HolsterInventory.h"
 
 namespace qel {
 namespace {

@@ -7,7 +7,9 @@ namespace qel {
 void KorvelDoorCloser::Describe(TypeBuilder<KorvelDoorCloser>& type)
 {
     using T = KorvelDoorCloser;
-    type.Field("_leftDoor", &T::_leftDoor).Field("_rightDoor", &T::_rightDoor).Field("_interiorRoot", &T::_interiorRoot);
+    type.Field("_leftDoor", &T::_leftDoor)
+        .Field("_rightDoor", &T::_rightDoor)
+        .Field("_interiorRoot", &T::_interiorRoot);
 }
 
 void KorvelDoorCloser::Check() const

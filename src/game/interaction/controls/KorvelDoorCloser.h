@@ -24,7 +24,7 @@ private:
 
     void SetOpen(const DRELK_ArtificialRotator& door, bool& flag, bool open);
 
-    Ref<DRELK_ArtificialRotator> _leftDoor;  ///< Shut at its maximum.
+    Ref<DRELK_ArtificialRotator> _leftDoor;   ///< Shut at its maximum.
     Ref<DRELK_ArtificialRotator> _rightDoor;  ///< Shut at its minimum.
     Ref<Transform> _interiorRoot;
 

@@ -67,7 +67,8 @@ void SliderMoveHaptics::Moved(const ControllableEvent& event)
 void SliderMoveHaptics::Tick(float value, float speedShare) const
 {
     const Vec2 range = _slider->stepValueRange();
-    float strength = _usePositionHapticCurve ? _positionHapticStrength.Evaluate(InverseLerp(range.x, range.y, value)) : 1;
+    float strength =
+        _usePositionHapticCurve ? _positionHapticStrength.Evaluate(InverseLerp(range.x, range.y, value)) : 1;
     if (_useVelocityHapticCurve)
         strength *= _velocityHapticStrength.Evaluate(speedShare);
     Haptics::Pulse(*_controllerReference, strength);

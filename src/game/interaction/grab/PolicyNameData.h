@@ -18,7 +18,10 @@ public:
         std::vector<std::string> policyName;
     };
 
-    static void Describe(TypeBuilder<PolicyNameData>& type) { type.Field("policyNameData", &PolicyNameData::policyNameData); }
+    static void Describe(TypeBuilder<PolicyNameData>& type)
+    {
+        type.Field("policyNameData", &PolicyNameData::policyNameData);
+    }
 
     std::vector<Category> policyNameData;
 };

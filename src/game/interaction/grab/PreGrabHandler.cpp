@@ -39,12 +39,14 @@ void PreGrabHandler::OnCreate()
     if (!_timeline)
         return;
     if (GetComponent<PlayableDirector>())
-        return Log::Info("Playable Director already present on object '{}'! Remove this or PreGrabHandler won't work!", name());
+        return Log::Info("Playable Director already present on object '{}'! Remove this or PreGrabHandler won't work!",
+                         name());
 
     _director = object().AddComponent<PlayableDirector>();
     _director->setTimeline(_timeline);
     _director->setUpdateMode(DirectorUpdateMode::Manual);
-    _director->setWrapMode(_animationType == AnimationType::PlaybackSpeed ? DirectorWrapMode::Loop : DirectorWrapMode::Hold);
+    _director->setWrapMode(_animationType == AnimationType::PlaybackSpeed ? DirectorWrapMode::Loop
+                                                                          : DirectorWrapMode::Hold);
     _animator = object().GetOrAddComponent<Animator>();
     if (const auto* track = _timeline->FirstTrack<AnimationTrack>())
         _director->Bind(*track, _animator->object());

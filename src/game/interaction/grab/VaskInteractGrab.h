@@ -34,7 +34,8 @@ private:
     float _dualShock4ThrowMultiplier = 2;  ///< A gamepad cannot be swung as a hand can.
     ButtonAlias _alternateGrabButton = ButtonAlias::Undefined;
 
-    ButtonBinding<VaskInteractGrab> _alternate{this, &VaskInteractGrab::DoGrabObject, &VaskInteractGrab::DoReleaseObject};
+    ButtonBinding<VaskInteractGrab> _alternate{this, &VaskInteractGrab::DoGrabObject,
+                                               &VaskInteractGrab::DoReleaseObject};
     int _grabFlag = 0;  ///< How many grab buttons are down.
     bool _grabReleased = false;
     bool _isDragging = false;

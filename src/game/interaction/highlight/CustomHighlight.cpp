@@ -21,7 +21,8 @@ void AddCopy(Component& original, Object& inactive)
 
 std::shared_ptr<Mesh> Merged(const Mesh& mesh)
 {
-    return std::make_shared<Mesh>(Geometry{{mesh.vertices().begin(), mesh.vertices().end()}, {mesh.indices().begin(), mesh.indices().end()}});
+    return std::make_shared<Mesh>(
+        Geometry{{mesh.vertices().begin(), mesh.vertices().end()}, {mesh.indices().begin(), mesh.indices().end()}});
 }
 
 }
@@ -71,7 +72,8 @@ void CustomHighlight::ResetHighlighter()
     if (const auto* first = objectToAffect->GetComponentInChildren<MeshRenderer>())
         CreateHighlightModel(*first);
     else
-        LogMissingComponent(*this, "DRELK_OutlineObjectCopyHighlighter", "Renderer", "the same or child", " to add the highlighter to");
+        LogMissingComponent(*this, "DRELK_OutlineObjectCopyHighlighter", "Renderer", "the same or child",
+                            " to add the highlighter to");
 }
 
 void CustomHighlight::ResetHighlighterWithCustomModels()

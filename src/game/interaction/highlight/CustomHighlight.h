@@ -13,7 +13,7 @@ public:
     static void Describe(TypeBuilder<CustomHighlight>& type);
 
     std::vector<Ref<Object>> customOutlineModels;  ///< What to copy. Without any, the object's first renderer.
-    bool enableSubmeshHighlight = false;  ///< Merges a model's sub-meshes, so that its copy is one draw.
+    bool enableSubmeshHighlight = false;           ///< Merges a model's sub-meshes, so that its copy is one draw.
     bool ignoreInactiveCustomModels = false;
 
     void Initialise(std::optional<Colour> colour = {}, Object* object = nullptr, const Options& options = {}) override;

@@ -34,7 +34,7 @@ struct VRInteractionSettings {
 
     InteractionTypeDef _nearTouch;
     InteractionTypeDef _touch;
-    InteractionTypeDef _grab;  ///< Held in its place, as a lever is.
+    InteractionTypeDef _grab;      ///< Held in its place, as a lever is.
     InteractionTypeDef _pickedUp;  ///< Carried by the hand.
     InteractionTypeDef _use;
     InteractionTypeDef _pointer;

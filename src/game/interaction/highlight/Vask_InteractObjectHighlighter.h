@@ -41,7 +41,7 @@ private:
     void Paint(Colour colour);
 
     Colour _noHighlightColour = kClear;
-    bool _allowClearColours = false;  ///< Without it, transparent black is never painted.
+    bool _allowClearColours = false;              ///< Without it, transparent black is never painted.
     bool _overrideInteractionParameters = false;  ///< The six below hold over the game's.
     Definition _nearTouch;
     Definition _touch;

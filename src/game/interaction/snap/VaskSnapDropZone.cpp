@@ -31,7 +31,9 @@ void VaskSnapDropZone::Describe(TypeBuilder<VaskSnapDropZone>& type)
 bool VaskSnapDropZone::ValidSnapAngle(const DRELK_InteractableObject& interactable) const
 {
     const Vec3 turn = EulerAngles(interactable.transform().rotation() * Inverse(transform().rotation()));
-    const auto fits = [&](float angle, bool ignored) { return ignored || std::abs(DeltaAngle(0, angle)) < _angleDelta; };
+    const auto fits = [&](float angle, bool ignored) {
+        return ignored || std::abs(DeltaAngle(0, angle)) < _angleDelta;
+    };
     return fits(turn.x, _angleIgnoreX) && fits(turn.y, _angleIgnoreY) && fits(turn.z, _angleIgnoreZ);
 }
 
@@ -147,8 +149,9 @@ void VaskSnapDropZone::GenerateHighlightObject()
         return AdoptHighlight(*existing);
 
     const auto* standIn = _highlightSource->GetComponent<SnapDropHighlight>();
-    AdoptHighlight(standIn && standIn->highlightPrefab() ? InstantiateHighlight(standIn->highlightPrefab(), kHighlightName)
-                                                         : CopyAsHighlight(*_highlightSource, kHighlightName));
+    AdoptHighlight(standIn && standIn->highlightPrefab()
+                       ? InstantiateHighlight(standIn->highlightPrefab(), kHighlightName)
+                       : CopyAsHighlight(*_highlightSource, kHighlightName));
     Log::Info("Creating highlightobject: {} on {}", _highlightSource->name(), _highlightObject->name());
 }
 

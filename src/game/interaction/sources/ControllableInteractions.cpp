@@ -39,7 +39,8 @@ void ArtificialControllableInteraction::OnCreate()
     if (!_controllable)
         _controllable = GetComponent<DRELK_BaseControllable>();
     if (!_controllable)
-        return Log::Error(object(), "ArtificialControllerInteraction: {0} is missing a DRELK_BaseControllable!", name());
+        return Log::Error(object(), "ArtificialControllerInteraction: {0} is missing a DRELK_BaseControllable!",
+                          name());
 
     _controllable->maxLimitReached.Add(this, [this] { Reached(Location::MaxValue); });
     _controllable->minLimitReached.Add(this, [this] { Reached(Location::MinValue); });

@@ -28,8 +28,10 @@ void InteractionAudio::OnCreate()
     _interaction = GetComponent<Interaction>();
     if (!_interaction || std::exchange(_attached, true))
         return;
-    _interaction->onInteractionComplete.Add(this, [this] { Play(_completeAudioClip, _completeDelay, _completeSoundEffectName); });
-    _interaction->onInteractionUncomplete.Add(this, [this] { Play(_uncompleteAudioClip, _uncompleteDelay, _uncompleteSoundEffectName); });
+    _interaction->onInteractionComplete.Add(
+        this, [this] { Play(_completeAudioClip, _completeDelay, _completeSoundEffectName); });
+    _interaction->onInteractionUncomplete.Add(
+        this, [this] { Play(_uncompleteAudioClip, _uncompleteDelay, _uncompleteSoundEffectName); });
 }
 
 void InteractionAudio::Play(const AudioClipPtr& clip, float delay, const SoundEffect& effect) const

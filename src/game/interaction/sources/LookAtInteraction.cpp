@@ -35,7 +35,8 @@ void LookAtInteraction::OnFrame()
         return;
 
     const Vec3 toObject = transform().position() - headset->position();
-    if (IsInView(*headset, toObject) && IsInRange(toObject) && HasClearView(headset->position()) && IsFacing(toObject)) {
+    if (IsInView(*headset, toObject) && IsInRange(toObject) && HasClearView(headset->position()) &&
+        IsFacing(toObject)) {
         _triggerTimer += Time::delta();
         if (_triggerTimer > _triggerTime && !_complete)
             Complete(object());

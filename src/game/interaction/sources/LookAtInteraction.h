@@ -27,10 +27,10 @@ private:
     /// The type of check to use to determine whether the player is looking at the object.
     Mode _mode = Mode::DotAngle;
 
-    float _maxViewAngle = 25;  ///< Off the gaze, with DotAngle. Zero is any.
+    float _maxViewAngle = 25;             ///< Off the gaze, with DotAngle. Zero is any.
     Ref<Renderer> _frustumCheckRenderer;  ///< What must be in the picture, with FrustumCheck.
-    float _maxDistance = 6;  ///< Zero is any.
-    float _maxNormalAngle = 0;  ///< How far off the object's front the player may stand. Zero is anywhere.
+    float _maxDistance = 6;               ///< Zero is any.
+    float _maxNormalAngle = 0;            ///< How far off the object's front the player may stand. Zero is anywhere.
     float _triggerTime = 0.5f;
     bool _checkClearView = true;
 

@@ -29,7 +29,7 @@ private:
     /// If set, an object must pass the policy list for the interaction to complete.
     Ref<DRELK_PolicyList> _correctPolicyList;
 
-    bool _allowComplete = true;  ///< If set, the object can advance a timeline when interaction is completed.
+    bool _allowComplete = true;     ///< If set, the object can advance a timeline when interaction is completed.
     bool _allowUncomplete = false;  ///< If set, the object can advance a timeline when the interaction is undone.
 };
 

@@ -41,7 +41,8 @@ void AutoHolster::Watch(WatchedHand& hand, Hand side)
     if (hand.touch->touchedObject())
         add(*hand.touch->touchedObject());
     hand.touch->touchStarted.Add(this, add);
-    hand.touch->untouchStarted.Add(this, [&hand](const Component& touched) { std::erase(hand.touching, &touched.object()); });
+    hand.touch->untouchStarted.Add(this,
+                                   [&hand](const Component& touched) { std::erase(hand.touching, &touched.object()); });
 }
 
 void AutoHolster::OnDisable()
@@ -75,9 +76,11 @@ void AutoHolster::GrabPressed(WatchedHand& hand)
         return;
 
     std::erase_if(hand.touching, [&](const Ref<Object>& touched) {
-        return !touched || transform().IsChildOf(touched->transform()) || touched->transform().IsChildOf(_holster->transform());
+        return !touched || transform().IsChildOf(touched->transform()) ||
+               touched->transform().IsChildOf(_holster->transform());
     });
-    if (hand.touching.empty() || _holster->IsObjectHovering(held->object()) || _holster->IsObjectHolstered(held->object()))
+    if (hand.touching.empty() || _holster->IsObjectHovering(held->object()) ||
+        _holster->IsObjectHolstered(held->object()))
         return;
 
     _holster->PerformHolster();

@@ -12,7 +12,8 @@ namespace {
 
 bool HoldsItem(const InteractGrab* hand)
 {
-    return hand && hand->grabbedObject() && hand->grabbedObject()->object().tag() == HolsterableObject::HOLSTERABLE_POLICY_NAME;
+    return hand && hand->grabbedObject() &&
+           hand->grabbedObject()->object().tag() == HolsterableObject::HOLSTERABLE_POLICY_NAME;
 }
 
 }

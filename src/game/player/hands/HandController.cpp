@@ -3,12 +3,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "game/interaction/toolbelt/HolsterInventory.h"
 #include "game/player/InteractionSetup.h"
 #include "toolkit/grab/DRELK_InteractTouch.h"
 #include "toolkit/grab/InteractGrab.h"
 #include "toolkit/pointers/InterfacePointer.h"
 #include "toolkit/rig/SDK_PlayStationVRInput.h"
-#include "game/interaction/toolbelt/HolsterInventory.h"
 
 namespace qel {
 

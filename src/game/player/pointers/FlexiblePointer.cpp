@@ -1,9 +1,9 @@
 #include "game/player/pointers/FlexiblePointer.h"
 
+#include "game/interaction/highlight/Vask_InteractObjectHighlighter.h"
 #include "game/player/pointers/PointerAimHighlight.h"
 #include "game/player/pointers/PointerRenderers.h"
 #include "toolkit/highlight/BaseHighlighter.h"
-#include "game/interaction/highlight/Vask_InteractObjectHighlighter.h"
 
 namespace qel {
 
