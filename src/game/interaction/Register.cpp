@@ -18,6 +18,10 @@
 #include "game/interaction/laser/LaserInteraction.h"
 #include "game/interaction/laser/LaserLens.h"
 #include "game/interaction/laser/LaserReflector.h"
+#include "game/interaction/multitool/GenericKyrelProbexInteraction.h"
+#include "game/interaction/multitool/KyrelProbexAnimation.h"
+#include "game/interaction/multitool/KyrelProbexHandler.h"
+#include "game/interaction/multitool/KyrelVersionManager.h"
 #include "game/interaction/props/ClothInteraction.h"
 #include "game/interaction/props/CollisionResponse.h"
 #include "game/interaction/props/ContainerReparent.h"
@@ -51,6 +55,8 @@ void RegisterInteraction(Types& types)
     types.Add<FlyToCameraHelper>();
     types.Add<Vask_InteractObjectHighlighter, CustomHighlight, ParticleHighlight>();
     types.Add<ControllableEffect, RotatorReleaseReset, SliderMoveHaptics, KorvelDoorCloser>();
+    types.Add<KyrelProbexInteraction, GenericKyrelProbexInteraction>();
+    types.Add<KyrelProbexAnimation, KyrelProbexHandler, KyrelVersionManager>();
     types.Add<LaserBeam, LaserReflector, LaserLens, LaserInteraction>();
     types.Add<InteractableObjectReset, ContainerReparent, CollisionResponse, ClothInteraction>();
     types.Add<ParentChildren, setLinkedMeshRendererActive, TorchBeamColliderControl>();

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "game/interaction/props/InteractableObjectReset.h"
+#include "game/interaction/toolbelt/HolsterInventory.h"
 #include "toolkit/controllables/DRELK_BaseControllable.h"
 #include "toolkit/grab/DRELK_InteractableObject.h"
 #include "toolkit/rig/PlayerRig.h"
@@ -74,7 +75,9 @@ DRELK_InteractableObject* ContainerReparent::ContentOf(const Collider& collider)
     // What a hand holds may hang under the rig too, but is no part of the player.
     if (content->isGrabbed())
         return content;
-    return PlayerRig::Carries(collider.transform()) ? nullptr : content;
+    const HolsterInventory* belt = HolsterInventory::instance();
+    const bool isOnBelt = belt && collider.transform().IsChildOf(belt->transform());
+    return isOnBelt || PlayerRig::Carries(collider.transform()) ? nullptr : content;
 }
 
 void ContainerReparent::OnTriggerEnter(Collider& collider)
