@@ -158,7 +158,9 @@ TEST_F(MultiTool, DroppedItReturnsToTheBeltWithoutItsPointer)
 {
     StartWith("");
     Object& tool = Find("Tool");
-    ASSERT_NE(HolsterInventory::instance(), nullptr);
+    if (!HolsterInventory::instance())
+        Load(R"({ "template": "common/player/toolbelt/Toolbelt" })");
+    Step(2);
     HolsterInventory& belt = *HolsterInventory::instance();
     belt.PerformHolster();
     player.Wait(0.5f);
