@@ -207,7 +207,7 @@ TEST_F(Grabbing, NothingIsLeftHeldOrDanglingWhateverGoesAwayWhenever)
         {"hand destroyed", [&] { Find("Right/Hand").Destroy(); }},
         {"controller destroyed", [&] { Find("Right").Destroy(); }},
         {"tracking lost", [] { ScriptedPlayer::driver().hands.right.isTracked = false; }},
-        {"level unloaded", [&] { Scenes::Get().Unload(*Find("Table").scene()), Find("Cup").Destroy(); }},
+        {"level unloaded", [&] { Scenes::Get().Unload(*Find("Table").scene()); }},
         {"socket off", [&] { Find("Socket").SetActive(false); }},
         {"socket destroyed", [&] { Find("Socket").Destroy(); }},
     };

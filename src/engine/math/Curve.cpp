@@ -5,32 +5,33 @@
 
 namespace qel {
 
-Curve::Curve(std::vector<Key> keys) : _keys(std::move(keys))
+Curve::Curve(std::vector<Key> keys)
 {
-    std::ranges::stable_sort(_keys, {}, &Key::time);
+    std::ranges::stable_sort(keys, {}, &Key::time);
+    _keys = std::make_shared<std::vector<Key>>(std::move(keys));
 }
 
 Curve Curve::Linear(std::vector<Key> keys)
 {
-    Curve curve(std::move(keys));
-    for (size_t i = 1; i < curve._keys.size(); ++i) {
-        Key& from = curve._keys[i - 1];
-        Key& to = curve._keys[i];
+    std::ranges::stable_sort(keys, {}, &Key::time);
+    for (size_t i = 1; i < keys.size(); ++i) {
+        Key& from = keys[i - 1];
+        Key& to = keys[i];
         from.outTangent = to.inTangent = to.time > from.time ? (to.value - from.value) / (to.time - from.time) : 0;
     }
-    return curve;
+    return Curve(std::move(keys));
 }
 
 float Curve::Evaluate(float time) const
 {
     if (isEmpty())
         return 0;
-    const auto next = std::ranges::upper_bound(_keys, time, {}, &Key::time);
-    if (next == _keys.begin())
+    const auto next = std::ranges::upper_bound(*_keys, time, {}, &Key::time);
+    if (next == _keys->begin())
         return next->value;
 
     const Key& from = next[-1];
-    if (next == _keys.end() || std::isinf(from.outTangent) || std::isinf(next->inTangent))
+    if (next == _keys->end() || std::isinf(from.outTangent) || std::isinf(next->inTangent))
         return from.value;
 
     const float span = next->time - from.time;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -22,15 +23,15 @@ public:
     static Curve Linear(std::vector<Key> keys);
     static Curve Constant(float value) { return Curve({{0, value}}); }
 
-    std::span<const Key> keys() const { return _keys; }
-    bool isEmpty() const { return _keys.empty(); }
-    float endTime() const { return isEmpty() ? 0 : _keys.back().time; }
+    std::span<const Key> keys() const { return _keys ? *_keys : std::span<const Key>(); }
+    bool isEmpty() const { return keys().empty(); }
+    float endTime() const { return isEmpty() ? 0 : keys().back().time; }
 
     /// Zero without keys.
     float Evaluate(float time) const;
 
 private:
-    std::vector<Key> _keys;
+    std::shared_ptr<const std::vector<Key>> _keys;  ///< Shared, so that a copy allocates nothing.
 };
 
 }

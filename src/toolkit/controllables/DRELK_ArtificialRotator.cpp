@@ -24,20 +24,24 @@ void DRELK_ArtificialRotator::OnCreate()
 {
     attach()._freeRotate = freeRotate;
     ArtificialControllable::OnCreate();
-    GetControlInteractableObject().grabbed().Add(this, &DRELK_ArtificialRotator::ApplyLockOut);
+    GetControlInteractableObject().grabbed().Add(this, [this] { StartRoutine(ApplyLockOut()); });
 }
 
 void DRELK_ArtificialRotator::OnEnable()
 {
-    auto* listener = GetComponent<ControllableSetupListener>();
-    if (listener)
-        listener->OnStartInit();
-
     attach().rotationType = _rotationType;
     attach()._freeRotate = freeRotate;
     attach()._includeFollowAttachPoint = _includeFollowAttachPoint;
     _previousValue = GetValue();
+}
 
+void DRELK_ArtificialRotator::OnFirstFrame()
+{
+    // It reports where it rests, which is no movement.
+    auto* listener = GetComponent<ControllableSetupListener>();
+    if (listener)
+        listener->OnStartInit();
+    EmitEvents();
     if (listener)
         listener->OnFinishInit();
 }
@@ -63,8 +67,10 @@ void DRELK_ArtificialRotator::CountTwiddle(float degrees)
     lastTouchedTime = Time::now();
 }
 
-void DRELK_ArtificialRotator::ApplyLockOut()
+Routine DRELK_ArtificialRotator::ApplyLockOut()
 {
+    // Everyone hears of the grab before they hear that it has ended.
+    co_await EndOfFrame();
     for (const Ref<DRELK_BaseControllable>& other : lockOutControllable)
         if (const auto* rotator = dynamic_cast<DRELK_ArtificialRotator*>(other.get()); rotator && rotator->IsGrabbed())
             GetControlInteractableObject().ForceStopInteracting();

@@ -25,13 +25,14 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
+    void OnFirstFrame() override;
 
 private:
     DRELK_RotateTransformGrabAttach& attach() const override;
     bool hasLimits() const override { return !freeRotate; }
     void EmitEvents() override;
     void CountTwiddle(float degrees);
-    void ApplyLockOut();
+    Routine ApplyLockOut();
 
     DRELK_RotateTransformGrabAttach::RotationType _rotationType{};
     bool _includeFollowAttachPoint = false;

@@ -12,7 +12,7 @@ namespace qel {
 PreviousState PreviousState::Of(const DRELK_InteractableObject& interactable)
 {
     const auto* body = interactable.GetComponent<RigidBody>();
-    return {interactable.transform().parent(), interactable.object().scene(), body && body->isKinematic(),
+    return {interactable.transform().parent(), interactable.object().scene(), !body || body->isKinematic(),
             interactable.isGrabbable};
 }
 

@@ -153,6 +153,10 @@ void InteractGrab::OnFrame()
         const auto& controller = Rig::Get().controller(*side);
         _recent[size_t(Time::frame()) % _recent.size()] = {controller.velocity, controller.angularVelocity};
     }
+    // What was picked up in a level goes with that level.
+    if (_held && !_held->previousState.scene)
+        _held->object().Destroy();
+
     if (const auto lost = std::exchange(_undroppable, nullptr); lost && !lost->isGrabbed() && !lost->isInZone())
         AttemptGrab(*lost);
 }

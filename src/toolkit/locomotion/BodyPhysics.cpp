@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "toolkit/grab/InteractGrab.h"
+#include "toolkit/grab/attach/AxisGrabAttach.h"
 #include "toolkit/rig/PlayerObject.h"
 
 namespace qel {
@@ -15,11 +16,12 @@ constexpr float kClimbingSpeed = 4;  // Metres per second.
 /// What the move check leaves between the body and a wall.
 constexpr float kSkin = 0.02f;
 
-/// What the body does not collide with, it does not stand on or stop at either.
-bool StopsThePlayer(const Collider& collider)
+/// A door or a drawer stays where it is when it is held.
+bool IsCarried(const Collider& collider)
 {
-    return BodyPhysics::IsObstacle(collider) &&
-           !Physics::IsLayerCollisionIgnored(kIgnoreRaycastLayer, collider.object().layer());
+    const auto* interactable = collider.GetComponentInParent<DRELK_InteractableObject>();
+    return PlayerRig::Carries(collider.transform()) ||
+           (interactable && interactable->isGrabbed() && !interactable->GetComponent<AxisGrabAttach>());
 }
 
 }
@@ -38,9 +40,8 @@ void BodyPhysics::Describe(TypeBuilder<BodyPhysics>& type)
 bool BodyPhysics::IsObstacle(const Collider& collider)
 {
     const RigidBody* body = collider.body();
-    const auto* interactable = collider.GetComponentInParent<DRELK_InteractableObject>();
-    return !collider.isTrigger() && (!body || body->isKinematic()) && !PlayerRig::Carries(collider.transform()) &&
-           !(interactable && interactable->isGrabbed());
+    return !collider.isTrigger() && (!body || body->isKinematic()) && !IsCarried(collider) &&
+           !Physics::IsLayerCollisionIgnored(kIgnoreRaycastLayer, collider.object().layer());
 }
 
 void BodyPhysics::OnEnable()
@@ -129,7 +130,7 @@ std::optional<float> BodyPhysics::FloorHeight(float reach) const
     const float radius = bodyRadius * (1 + stepThicknessMultiplier) / 2;
     const Vec3 sole = _footCollider->transform().TransformPoint(Horizontal(_footCollider->centre()));
     const auto hit = Physics::SphereCast({sole + kUp * (stepUpHeight + radius), -kUp}, radius, stepUpHeight + reach,
-                                         {.triggers = Triggers::Ignore, .accepts = StopsThePlayer});
+                                         {.triggers = Triggers::Ignore, .accepts = IsObstacle});
     return hit && hit->point.y <= sole.y + stepUpHeight ? std::optional(hit->point.y) : std::nullopt;
 }
 
@@ -173,7 +174,7 @@ bool BodyPhysics::CanMove(Vec3 step) const
     const Vec3 centre = _bodyCollider->transform().TransformPoint(_bodyCollider->centre());
     const Vec3 spine = kUp * std::max(_bodyCollider->height() / 2 - bodyRadius, 0.f);
     return !Physics::CapsuleCast(centre - spine, centre + spine, bodyRadius - kSkin, Normalised(step),
-                                 Length(step) + 2 * kSkin, {.triggers = Triggers::Ignore, .accepts = StopsThePlayer});
+                                 Length(step) + 2 * kSkin, {.triggers = Triggers::Ignore, .accepts = IsObstacle});
 }
 
 void BodyPhysics::ListenToHands(bool listen)

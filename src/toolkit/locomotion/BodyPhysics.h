@@ -19,7 +19,7 @@ public:
     /// The one that is enabled.
     static BodyPhysics* current() { return _current->get(); }
 
-    /// Whether it would stop the player: it is solid, not held, and not something that physics can knock aside.
+    /// Whether it would stop the player: it is solid, on a layer that the body meets, not carried, and not something that physics can knock aside.
     static bool IsObstacle(const Collider& collider);
 
     /// All null while it is off.

@@ -20,23 +20,23 @@ void HeadsetCollision::Describe(TypeBuilder<HeadsetCollision>& type)
 void HeadsetCollision::OnFrame()
 {
     if (!PlayerRig::headset())
-        return Report(nullptr);
+        return End();
 
     Physics::OverlapSphere(PlayerRig::headset()->position(), _radius, {.triggers = Triggers::Ignore}, _colliders);
-    const auto obstacle = std::ranges::find_if(_colliders, [&](const Collider* collider) {
-        return BodyPhysics::IsObstacle(*collider) && !DRELK_PolicyList::Check(collider->object(), _policy.get());
+    std::erase_if(_colliders, [&](const Collider* collider) {
+        return !BodyPhysics::IsObstacle(*collider) || DRELK_PolicyList::Check(collider->object(), _policy.get());
     });
-    Report(obstacle != _colliders.end() ? *obstacle : nullptr);
+    if (_colliders.empty())
+        End();
+    for (Collider* obstacle : _colliders)
+        if (std::find(_entered.begin(), _entered.end(), obstacle) == _entered.end())
+            collisionDetected.Raise(_entered.emplace_back(obstacle));
 }
 
-void HeadsetCollision::Report(Collider* obstacle)
+void HeadsetCollision::End()
 {
-    if (std::exchange(_isColliding, obstacle != nullptr) == (obstacle != nullptr))
-        return;
-    if (obstacle)
-        collisionDetected.Raise(_obstacle = obstacle);
-    else
-        collisionEnded.Raise(_obstacle);
+    for (const Ref<Collider>& obstacle : std::exchange(_entered, {}))
+        collisionEnded.Raise(obstacle);
 }
 
 void HeadsetCollisionListener::OnEnable()
@@ -67,8 +67,7 @@ void HeadsetCollisionFade::Describe(TypeBuilder<HeadsetCollisionFade>& type)
 
 void HeadsetCollisionFade::OnHeadsetCollisionDetect(Ref<Collider> collider)
 {
-    _isAnswering = !DRELK_PolicyList::Check(collider->object(), _policy.get());
-    if (_isAnswering)
+    if (!DRELK_PolicyList::Check(collider->object(), _policy.get()) && !std::exchange(_isAnswering, true))
         _pending = StartRoutine(FadeAfterDelay());
 }
 

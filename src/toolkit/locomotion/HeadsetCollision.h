@@ -13,24 +13,23 @@ class HeadsetCollision final : public Component {
 public:
     static void Describe(TypeBuilder<HeadsetCollision>& type);
 
-    /// Once as the head enters the first collider, and once, with the same one, as it leaves the last.
+    /// For each collider as the head enters it, and for all of them once it has left the last.
     Event<Ref<Collider>> collisionDetected;
     Event<Ref<Collider>> collisionEnded;
 
-    bool isColliding() const { return _isColliding; }
+    bool isColliding() const { return !_entered.empty(); }
 
     void OnFrame() override;
-    void OnDisable() override { Report(nullptr); }
+    void OnDisable() override { End(); }
 
 private:
-    void Report(Collider* obstacle);
+    void End();
 
     float _radius = 0.1f;
     Ref<DRELK_PolicyList> _policy;
 
     std::vector<Collider*> _colliders;  ///< Only kept for its memory.
-    Ref<Collider> _obstacle;
-    bool _isColliding = false;
+    std::vector<Ref<Collider>> _entered;
 };
 
 /// The base of what answers to the HeadsetCollision on its object or, failing that, in the scene.

@@ -17,12 +17,16 @@ void ObjectControlAction::OnEnable()
     if (!_control)
         return LogMissingComponent(*this, type().name, "StickControl", "the same or parent");
     _control->axisChanged(_axis).Add(this, &ObjectControlAction::Process);
+    _control->switchedOff.Add(this, &ObjectControlAction::Halt);
 }
 
 void ObjectControlAction::OnDisable()
 {
-    if (_control)
+    if (_control) {
         _control->axisChanged(_axis).RemoveAll(this);
+        _control->switchedOff.RemoveAll(this);
+    }
+    Halt();
 }
 
 void ObjectControlAction::RotateAroundPlayer(Transform& controlled, float degrees)
@@ -41,12 +45,6 @@ void SlideAction::Process(const ObjectControlEvent& event)
     const Vec3 step = event.axisDirection * event.axis * _speed * Time::delta();
     if (const BodyPhysics* body = BodyPhysics::current(); event.axis != 0 && (!body || body->CanMove(step)))
         event.controlledObject.Translate(step);
-}
-
-void SlideAction::OnDisable()
-{
-    ObjectControlAction::OnDisable();
-    setSliding(false);
 }
 
 void RotateAction::Describe(TypeBuilder<RotateAction>& type)

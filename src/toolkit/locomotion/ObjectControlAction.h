@@ -19,6 +19,9 @@ protected:
     /// Once in each frame.
     virtual void Process(const ObjectControlEvent& event) = 0;
 
+    /// When it, or its stick, is switched off.
+    virtual void Halt() {}
+
     StickAxis listenOnAxis() const { return _axis; }
     void setSliding(bool sliding) const { (*_sliding)[int(_axis)] = sliding; }
 
@@ -37,10 +40,9 @@ class SlideAction final : public ObjectControlAction {
 public:
     static void Describe(TypeBuilder<SlideAction>& type);
 
-    void OnDisable() override;
-
 private:
     void Process(const ObjectControlEvent& event) override;
+    void Halt() override { setSliding(false); }
 
     float _speed = 2;  ///< Metres per second.
 };

@@ -26,7 +26,10 @@ public:
     /// In every frame, also while the stick is centred, so that what it moves can slow down.
     Event<const ObjectControlEvent&>& axisChanged(StickAxis axis) { return _axisChanged[int(axis)]; }
 
+    Event<> switchedOff;
+
     void OnFrame() override;
+    void OnDisable() override { switchedOff.Raise(); }
 
 private:
     DirectionDevice _directionDevice = DirectionDevice::Headset;

@@ -1,6 +1,7 @@
 #include "toolkit/pointers/DRELK_TeleportDisableOnControllerObscured.h"
 
 #include "engine/physics/Collider.h"
+#include "toolkit/locomotion/BodyPhysics.h"
 #include "toolkit/locomotion/DRELK_BasicTeleport.h"
 #include "toolkit/pointers/DRELK_BasePointerRenderer.h"
 #include "toolkit/pointers/DRELK_Pointer.h"
@@ -26,9 +27,10 @@ void DRELK_TeleportDisableOnControllerObscured::Describe(TypeBuilder<DRELK_Telep
 
 bool DRELK_TeleportDisableOnControllerObscured::IsObscured(const Transform& controller) const
 {
-    const auto hit =
-        CustomRaycaster::Linecast(_customRaycast.get(), PlayerRig::headset()->position(), controller.position());
-    return hit && !PlayerRig::Carries(hit->collider->transform());
+    const Vec3 eyes = PlayerRig::headset()->position();
+    const auto hit = _customRaycast ? _customRaycast->CustomLinecast(eyes, controller.position())
+                                    : Physics::Linecast(eyes, controller.position(), {.accepts = BodyPhysics::IsObstacle});
+    return hit && BodyPhysics::IsObstacle(*hit->collider);
 }
 
 void DRELK_TeleportDisableOnControllerObscured::OnFrame()

@@ -49,9 +49,8 @@ void VaskSlideObjectControlAction::Move(Transform& controlled, const Transform& 
         controlled.Translate(step);
 }
 
-void VaskSlideObjectControlAction::OnDisable()
+void VaskSlideObjectControlAction::Halt()
 {
-    DRELK_BaseObjectControlAction::OnDisable();
     setSliding(false);
     currentSpeed = 0;
 }

@@ -21,10 +21,9 @@ public:
     float speedMultiplier = 1.5f;  ///< While the modifier button is held.
     Ref<BodyPhysics> bodyPhysics;
 
-    void OnDisable() override;
-
 protected:
     void Process(const ObjectControlEvent& event) override;
+    void Halt() override;
 
     virtual float CalculateSpeed(float input, bool falling, bool modifier) const;
     virtual float Decelerate(float speed, bool falling) const;

@@ -12,6 +12,9 @@ class RotationalTeleportEnabler final : public Component {
 public:
     static void Describe(TypeBuilder<RotationalTeleportEnabler>& type);
 
+    /// After the turn that the same push makes, so that the player arrives facing the way that the station does.
+    static constexpr HookOrder kHookOrder = HookOrder::Late;
+
     /// Gives where the player stands there. With no stations that is the origin, and no rotation.
     std::pair<Vec3, std::optional<Quat>> ActivateClosestStation(Vec3 current);
 

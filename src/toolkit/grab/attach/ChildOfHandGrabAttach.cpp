@@ -7,8 +7,8 @@ namespace qel {
 
 void ChildOfHandGrabAttach::StartGrab()
 {
-    if (auto* body = GetComponent<RigidBody>())
-        body->setKinematic(true);
+    // Without a body of its own, its colliders would become part of the player's.
+    object().GetOrAddComponent<RigidBody>().setKinematic(true);
     transform().setPose(hand()->attachPoint().pose() * PoseInHand());
     transform().SetParent(&hand()->attachPoint());
 }

@@ -24,6 +24,7 @@ void TrackingGrabAttach::StartGrab()
 {
     auto& body = object().GetOrAddComponent<RigidBody>();
     body.setKinematic(false);
+    body.setInterpolates(true);
     _usedGravity = body.usesGravity();
     body.setUsesGravity(false);
 
