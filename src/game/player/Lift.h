@@ -8,6 +8,14 @@ namespace qel {
 class Lift final : public Component {
 public:
     void OnLateFrame() override;
+
+    /// A trigger that is switched off makes no exit.
+    void OnDisable() override
+    {
+        onLift = false;
+        prevPosition = {};
+    }
+
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 

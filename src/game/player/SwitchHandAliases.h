@@ -36,6 +36,7 @@ public:
 
     bool movementEnable() const { return _movementEnable; }
     bool turnEnable() const { return _turnEnable; }
+    bool isOverridden() const { return _currentOverride; }
     bool IsDS4() const { return _current && _current->_defaultOnPSVRDualShock4; }
 
     /// Null switches every scheme off. During an override, a scheme that is not one is only kept for afterwards.

@@ -128,7 +128,7 @@ std::optional<float> BodyPhysics::FloorHeight(float reach) const
     // Wider than the foot, so that a step is found before the foot strikes it, and narrower than the body, so that a
     // wall is not.
     const float radius = bodyRadius * (1 + stepThicknessMultiplier) / 2;
-    const Vec3 sole = _footCollider->transform().TransformPoint(Horizontal(_footCollider->centre()));
+    const Vec3 sole = _bodyCollider->transform().TransformPoint(Horizontal(_bodyCollider->centre()));
     const auto hit = Physics::SphereCast({sole + kUp * (stepUpHeight + radius), -kUp}, radius, stepUpHeight + reach,
                                          {.triggers = Triggers::Ignore, .accepts = IsObstacle});
     return hit && hit->point.y <= sole.y + stepUpHeight ? std::optional(hit->point.y) : std::nullopt;
@@ -136,7 +136,7 @@ std::optional<float> BodyPhysics::FloorHeight(float reach) const
 
 void BodyPhysics::ForceSnapToFloor()
 {
-    if (const std::optional<float> floor = _footCollider ? FloorHeight(1000) : std::nullopt) {
+    if (const std::optional<float> floor = _bodyCollider ? FloorHeight(1000) : std::nullopt) {
         Transform& playArea = _rigidBody->transform();
         playArea.setPosition(Horizontal(playArea.position()) + kUp * *floor);
         _rigidBody->setVelocity({});
@@ -147,6 +147,10 @@ void BodyPhysics::OnPhysicsStep()
 {
     if (!_rigidBody || !_bodyCollider || !_footCollider || !PlayerRig::loaded())
         return;
+
+    // A hand that is not tracked has no grab until it is.
+    if (_isListening && std::ranges::any_of(kHands, [&](Hand hand) { return _hands[hand] != InteractGrab::Of(hand); }))
+        ListenToHands(true);
     UpdateColliders();
 
     // Once on the ground it stays on it down a stair. In the air it has to get there.
@@ -179,6 +183,7 @@ bool BodyPhysics::CanMove(Vec3 step) const
 
 void BodyPhysics::ListenToHands(bool listen)
 {
+    _isListening = listen;
     for (const Hand hand : kHands) {
         if (const Ref<InteractGrab> before = std::exchange(_hands[hand], listen ? InteractGrab::Of(hand) : nullptr)) {
             before->objectGrabbed.RemoveAll(this);

@@ -19,7 +19,8 @@ public:
     /// The one that is enabled.
     static BodyPhysics* current() { return _current->get(); }
 
-    /// Whether it would stop the player: it is solid, on a layer that the body meets, not carried, and not something that physics can knock aside.
+    /// Whether it would stop the player: it is solid, on a layer that the body meets, not carried, and not something
+    /// that physics can knock aside.
     static bool IsObstacle(const Collider& collider);
 
     /// All null while it is off.
@@ -80,6 +81,7 @@ private:
     Ref<CapsuleCollider> _bodyCollider;
     Ref<CapsuleCollider> _footCollider;
     PerHand<Ref<InteractGrab>> _hands;
+    bool _isListening = false;
     bool _isOnGround = false;
 };
 

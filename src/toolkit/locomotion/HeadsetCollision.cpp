@@ -26,11 +26,15 @@ void HeadsetCollision::OnFrame()
     std::erase_if(_colliders, [&](const Collider* collider) {
         return !BodyPhysics::IsObstacle(*collider) || DRELK_PolicyList::Check(collider->object(), _policy.get());
     });
-    if (_colliders.empty())
+    if (_colliders.empty()) {
+        _lastFree = PlayerRig::feet();
         End();
-    for (Collider* obstacle : _colliders)
+    }
+    for (Collider* obstacle : _colliders) {
         if (std::find(_entered.begin(), _entered.end(), obstacle) == _entered.end())
-            collisionDetected.Raise(_entered.emplace_back(obstacle));
+            _entered.emplace_back(obstacle);
+        collisionDetected.Raise(obstacle);
+    }
 }
 
 void HeadsetCollision::End()
@@ -109,23 +113,22 @@ void PositionRewind::Describe(TypeBuilder<PositionRewind>& type)
 
 void PositionRewind::OnLateFrame()
 {
-    if (!isColliding())
-        _lastFree = PlayerRig::loaded() ? std::optional(PlayerRig::feet()) : std::nullopt;
-    else if ((_secondsInside += Time::delta()) >= _delay)
+    if (isColliding() && (_secondsInside += Time::delta()) >= _delay)
         RewindPosition();
 }
 
-void PositionRewind::RewindPosition()
+bool PositionRewind::RewindPosition()
 {
-    if (!_lastFree || !PlayerRig::loaded())
-        return;
+    if (!lastFree() || !PlayerRig::loaded())
+        return false;
 
-    const Vec3 back = *_lastFree - PlayerRig::feet();
+    const Vec3 back = *lastFree() - PlayerRig::feet();
     PlayerRig::playArea()->Translate(back + Normalised(Horizontal(back)) * _pushBack);
     if (auto* body = PlayerRig::playArea()->object().GetComponent<RigidBody>())
         body->setVelocity({});
     _secondsInside = 0;
     rewound.Raise();
+    return true;
 }
 
 }

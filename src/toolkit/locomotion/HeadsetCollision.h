@@ -13,11 +13,14 @@ class HeadsetCollision final : public Component {
 public:
     static void Describe(TypeBuilder<HeadsetCollision>& type);
 
-    /// For each collider as the head enters it, and for all of them once it has left the last.
+    /// For each collider in every frame that the head is inside it, and for all of them once it has left the last.
     Event<Ref<Collider>> collisionDetected;
     Event<Ref<Collider>> collisionEnded;
 
     bool isColliding() const { return !_entered.empty(); }
+
+    /// The floor under the head when it was last found free.
+    std::optional<Vec3> lastFree() const { return _lastFree; }
 
     void OnFrame() override;
     void OnDisable() override { End(); }
@@ -30,6 +33,7 @@ private:
 
     std::vector<Collider*> _colliders;  ///< Only kept for its memory.
     std::vector<Ref<Collider>> _entered;
+    std::optional<Vec3> _lastFree;
 };
 
 /// The base of what answers to the HeadsetCollision on its object or, failing that, in the scene.
@@ -40,6 +44,7 @@ public:
 
 protected:
     bool isColliding() const { return _source && _source->isColliding(); }
+    std::optional<Vec3> lastFree() const { return _source ? _source->lastFree() : std::nullopt; }
 
     virtual void OnHeadsetCollisionDetect(Ref<Collider> collider) = 0;
     virtual void OnHeadsetCollisionEnded(Ref<Collider> collider) = 0;
@@ -82,18 +87,18 @@ public:
 
     Event<> rewound;
 
-    virtual void RewindPosition();
+    /// False if it knows of no free place.
+    virtual bool RewindPosition();
 
     void OnLateFrame() override;
 
 private:
-    void OnHeadsetCollisionDetect(Ref<Collider>) override { _secondsInside = 0; }
-    void OnHeadsetCollisionEnded(Ref<Collider>) override {}
+    void OnHeadsetCollisionDetect(Ref<Collider>) override {}
+    void OnHeadsetCollisionEnded(Ref<Collider>) override { _secondsInside = 0; }
 
     float _delay = 0.5f;
     float _pushBack = 0.1f;  ///< Metres beyond that place, so that the head is well clear.
 
-    std::optional<Vec3> _lastFree;  ///< The floor under the head.
     float _secondsInside = 0;
 };
 

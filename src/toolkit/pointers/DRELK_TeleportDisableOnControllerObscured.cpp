@@ -28,8 +28,9 @@ void DRELK_TeleportDisableOnControllerObscured::Describe(TypeBuilder<DRELK_Telep
 bool DRELK_TeleportDisableOnControllerObscured::IsObscured(const Transform& controller) const
 {
     const Vec3 eyes = PlayerRig::headset()->position();
-    const auto hit = _customRaycast ? _customRaycast->CustomLinecast(eyes, controller.position())
-                                    : Physics::Linecast(eyes, controller.position(), {.accepts = BodyPhysics::IsObstacle});
+    const auto hit = _customRaycast
+                         ? _customRaycast->CustomLinecast(eyes, controller.position())
+                         : Physics::Linecast(eyes, controller.position(), {.accepts = BodyPhysics::IsObstacle});
     return hit && BodyPhysics::IsObstacle(*hit->collider);
 }
 

@@ -111,7 +111,7 @@ TEST_F(Checkpoints, RemoveTheCamerasThatALevelCarries)
     Boot("Studio");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("which appear to be added outside of DRELK.")));
     EXPECT_EQ(FindObject("Stray"), nullptr);
-    EXPECT_EQ(FindComponents<Camera>().size(), 2u);
+    EXPECT_EQ(FindComponents<Camera>().size(), 3u);
 }
 
 TEST_F(Checkpoints, EndAnArcadeRunAtItsSecondJump)

@@ -61,7 +61,7 @@ TEST_F(Loading, StartsWithALevelAlreadyOpen)
         EXPECT_EQ(Arrival(), std::string(level) + "/Start");
         EXPECT_THAT(OpenScenes(), ElementsAre("CommonScene", level));
         EXPECT_EQ(Scenes::Get().active().name(), level);
-        EXPECT_EQ(FindComponents<Camera>().size(), 1u);
+        EXPECT_EQ(FindComponents<Camera>().size(), 2u);
 
         Travel("Frontend");
         EXPECT_THAT(OpenScenes(), ElementsAre("CommonScene", "Frontend"));

@@ -184,8 +184,21 @@ void StageCheckpoint::JumpToSceneWithCheckpoint(std::string sceneName, std::stri
 void StageCheckpoint::JumpToDefault()
 {
     *_saveAfterJump = true;
+    JumpToStartPoints();
+}
+
+void StageCheckpoint::JumpToStartPoints()
+{
     for (const Ref<StageCheckpoint>& start : StartPoints())
         start->StartRoutine(start->JumpOncePlayerExists());
+}
+
+void StageCheckpoint::AbandonJumpForDefault()
+{
+    *_needsJump = false;
+    *_checkpointLoadComplete = nullptr;
+    *_saveAfterJump = false;
+    JumpToStartPoints();
 }
 
 void StageCheckpoint::SetupJumpToDefault()

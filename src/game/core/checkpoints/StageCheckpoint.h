@@ -50,6 +50,9 @@ public:
     static void JumpToDefault();
     static void SetupJumpToDefault();
 
+    /// For a level that stands in for a missing one. The pending jump is forgotten, and the save is left alone.
+    static void AbandonJumpForDefault();
+
     /// The one way to place the player: the head ends up over `position`, and the play area on the floor there.
     static void MovePlayerToPosition(Vec3 position, Quat playAreaRotation, bool playerForwardDirection,
                                      bool rotatePlayer);
@@ -78,6 +81,7 @@ private:
     /// What the level loader is to call so that the next level arrives at that checkpoint.
     static std::function<void()> HandOver(std::string checkpoint, bool save, CheckpointLoadComplete complete);
 
+    static void JumpToStartPoints();
     Routine JumpAtFrameEnd(bool loadScene);
     Routine JumpOncePlayerExists();
     void Restore();

@@ -199,7 +199,7 @@ Routine LoadGameScene::Load(std::string sceneName, FinishedCallback callback, Ro
 
     // The checkpoint that was asked for may be one that only the missing level had.
     if (_loadedScene != sceneName && !StageCheckpoint::currentCheckpoint())
-        StageCheckpoint::JumpToDefault();
+        StageCheckpoint::AbandonJumpForDefault();
 }
 
 Routine LoadGameScene::UnloadLevel(std::string sceneName)

@@ -9,6 +9,9 @@ class Reticle : public Component {
 public:
     static void Describe(TypeBuilder<Reticle>& type);
 
+    /// After whatever moves the play area.
+    static constexpr HookOrder kHookOrder = HookOrder::Late;
+
 protected:
     Reticle() = default;
 

@@ -10,6 +10,9 @@ class PositionAtHeadset final : public Component {
 public:
     static void Describe(TypeBuilder<PositionAtHeadset>& type);
 
+    /// After whatever moves the play area.
+    static constexpr HookOrder kHookOrder = HookOrder::Late;
+
     void OnFirstFrame() override;
     void OnLateFrame() override;
 

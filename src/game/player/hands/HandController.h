@@ -16,6 +16,9 @@ class HandController final : public Component {
 public:
     static void Describe(TypeBuilder<HandController>& type);
 
+    /// After whatever moves the play area.
+    static constexpr HookOrder kHookOrder = HookOrder::Late;
+
     /// The game's switch for both hands.
     static void SetHandsVisible(bool enable);
 

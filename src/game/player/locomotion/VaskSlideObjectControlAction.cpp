@@ -45,7 +45,8 @@ void VaskSlideObjectControlAction::Move(Transform& controlled, const Transform& 
     const float factor = ReadSetting("WalkSpeedOptionSetting", 0) < 1 ? 1.5f : 2.25f;
     setSliding(std::abs(currentSpeed) > (listenOnAxis() == StickAxis::X ? 0.01f : 0.05f));
     const Vec3 step = Normalised(Horizontal(direction)) * currentSpeed * factor * Time::delta();
-    if (step != Vec3() && (!bodyPhysics || bodyPhysics->CanMove(step)))
+    const BodyPhysics* body = bodyPhysics ? bodyPhysics.get() : BodyPhysics::current();
+    if (step != Vec3() && (!body || body->CanMove(step)))
         controlled.Translate(step);
 }
 

@@ -19,7 +19,7 @@ public:
     float deceleration = 0.1f;  ///< Speed lost in each frame.
     float fallingDeceleration = 0.01f;
     float speedMultiplier = 1.5f;  ///< While the modifier button is held.
-    Ref<BodyPhysics> bodyPhysics;
+    Ref<BodyPhysics> bodyPhysics;  ///< The player's, unless it is given another.
 
 protected:
     void Process(const ObjectControlEvent& event) override;

@@ -22,20 +22,20 @@ void WalkSpeedZone::Describe(TypeBuilder<WalkSpeedZone>& type)
 
 void WalkSpeedZone::OnTriggerEnter(Collider& other)
 {
-    if (IsBody(other) && WalkSpeedModifier::instance())
-        WalkSpeedModifier::instance()->Push(*this);
+    if (IsBody(other))
+        WalkSpeedModifier::Push(*this);
 }
 
 void WalkSpeedZone::OnTriggerExit(Collider& other)
 {
-    if (IsBody(other) && WalkSpeedModifier::instance())
-        WalkSpeedModifier::instance()->Pop(*this);
+    if (IsBody(other))
+        WalkSpeedModifier::Pop(*this);
 }
 
 void WalkSpeedZone::OnDisable()
 {
-    for (WalkSpeedModifier* modifier = WalkSpeedModifier::instance(); modifier && modifier->IsIn(*this);)
-        modifier->Pop(*this);
+    while (WalkSpeedModifier::IsIn(*this))
+        WalkSpeedModifier::Pop(*this);
 }
 
 void WalkSpeedModifier::Describe(TypeBuilder<WalkSpeedModifier>& type)
@@ -62,21 +62,23 @@ void WalkSpeedModifier::OnDisable()
 
 void WalkSpeedModifier::Push(WalkSpeedZone& zone)
 {
-    _currentZone.emplace_back(zone);
-    SetWalkSpeeds();
+    _currentZone->emplace_back(zone);
+    if (instance())
+        instance()->SetWalkSpeeds();
 }
 
 void WalkSpeedModifier::Pop(WalkSpeedZone& zone)
 {
     if (IsIn(zone))
-        _currentZone.erase(std::find(_currentZone.begin(), _currentZone.end(), &zone));
-    SetWalkSpeeds();
+        _currentZone->erase(std::find(_currentZone->begin(), _currentZone->end(), &zone));
+    if (instance())
+        instance()->SetWalkSpeeds();
 }
 
 void WalkSpeedModifier::SetWalkSpeeds()
 {
-    std::erase(_currentZone, nullptr);
-    const WalkSpeedZone* zone = _currentZone.empty() ? nullptr : _currentZone.back().get();
+    std::erase(*_currentZone, nullptr);
+    const WalkSpeedZone* zone = _currentZone->empty() ? nullptr : _currentZone->back().get();
     float scale = (zone ? zone->speedMultiplier() : 1) * settingsMultiplier();
     if (zone && zone->useFixedSpeed())
         scale = _speedForward != 0 ? zone->fixedSpeed() / _speedForward : 0;

@@ -41,11 +41,11 @@ public:
     static float settingsMultiplier() { return *_settingsMultiplier; }
     static void setSettingsMultiplier(float multiplier) { *_settingsMultiplier = multiplier; }
 
-    void Push(WalkSpeedZone& zone);
-    void Pop(WalkSpeedZone& zone);
-    bool IsIn(const WalkSpeedZone& zone) const
+    static void Push(WalkSpeedZone& zone);
+    static void Pop(WalkSpeedZone& zone);
+    static bool IsIn(const WalkSpeedZone& zone)
     {
-        return std::find(_currentZone.begin(), _currentZone.end(), &zone) != _currentZone.end();
+        return std::find(_currentZone->begin(), _currentZone->end(), &zone) != _currentZone->end();
     }
     void SetWalkSpeeds();
 
@@ -55,14 +55,13 @@ public:
 private:
     static inline PerRun<Ref<WalkSpeedModifier>> _instance;
     static inline PerRun<float> _settingsMultiplier{1};
+    static inline PerRun<std::vector<Ref<WalkSpeedZone>>> _currentZone;  ///< They outlast a change of control scheme.
 
     Ref<VaskSlideObjectControlAction> _yAxisWalkControl;
     Ref<VaskSlideObjectControlAction> _xAxisWalkControl;
     float _speedForward = 1;
     float _speedBackward = 0.5f;
     float _speedStrafe = 0.4f;
-
-    std::vector<Ref<WalkSpeedZone>> _currentZone;
 };
 
 }

@@ -10,13 +10,13 @@ void DRELK_PositionRewind::Describe(TypeBuilder<DRELK_PositionRewind>& type)
     type.Base<PositionRewind>().Field("vaskBodyPhysics", &DRELK_PositionRewind::vaskBodyPhysics);
 }
 
-void DRELK_PositionRewind::RewindPosition()
+bool DRELK_PositionRewind::RewindPosition()
 {
-    if (Time::now() <= *TimeZoneSwitchBehaviour::LastTeleportTime + 1)
-        return;
-    PositionRewind::RewindPosition();
+    if (Time::now() <= *TimeZoneSwitchBehaviour::LastTeleportTime + 1 || !PositionRewind::RewindPosition())
+        return false;
     if (vaskBodyPhysics)
         vaskBodyPhysics->PhysicsPause();
+    return true;
 }
 
 }

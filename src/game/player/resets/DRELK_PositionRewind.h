@@ -11,7 +11,7 @@ class DRELK_PositionRewind final : public PositionRewind {
 public:
     static void Describe(TypeBuilder<DRELK_PositionRewind>& type);
 
-    void RewindPosition() override;
+    bool RewindPosition() override;
 
 private:
     Ref<VaskBodyPhysics> vaskBodyPhysics;

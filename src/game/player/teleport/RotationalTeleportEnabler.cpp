@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
+#include "game/player/SwitchHandAliases.h"
 #include "game/player/teleport/FlexibleTeleporter.h"
 #include "toolkit/rig/PlayerObject.h"
 
@@ -58,7 +59,8 @@ void RotationalTeleportEnabler::OnFrame()
     if (std::exchange(_needsSetActive, false))
         SetActiveStation(_needsSetActiveStation);
 
-    if (_stationIndex >= 0 && (_leftDown || _rightDown) && _teleport) {
+    const bool isInMenu = SwitchHandAliases::instance() && SwitchHandAliases::instance()->isOverridden();
+    if (_stationIndex >= 0 && (_leftDown || _rightDown) && _teleport && !isInMenu) {
         SetActiveStation((_stationIndex + count() + (_leftDown ? -1 : 1)) % count());
         const Transform& place = _playerPositions[_stationIndex]->transform();
         _teleport->ForceTeleport(place.position(), place.rotation());

@@ -84,7 +84,11 @@ void PlayableDirectorFramePacer::OnFirstFrame()
 
 void PlayableDirectorFramePacer::OnFrame()
 {
-    if (_playableDirector && _playableDirector->isPlaying())
+    if (!_playableDirector || !_playableDirector->isPlaying() || !_playableDirector->isActiveAndEnabled())
+        return;
+
+    // While playback stands still, the step would carry the play head over clips without entering them.
+    if (Time::delta() > 0 || _playableDirector->updateMode() != DirectorUpdateMode::GameTime)
         _playableDirector->Evaluate(kPacerStep);
 }
 

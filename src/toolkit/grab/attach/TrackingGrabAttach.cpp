@@ -24,7 +24,6 @@ void TrackingGrabAttach::StartGrab()
 {
     auto& body = object().GetOrAddComponent<RigidBody>();
     body.setKinematic(false);
-    body.setInterpolates(true);
     _usedGravity = body.usesGravity();
     body.setUsesGravity(false);
 

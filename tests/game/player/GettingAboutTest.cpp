@@ -1,0 +1,230 @@
+#include "engine/xr/Rig.h"
+#include "engine/xr/desktop/DeskPlayer.h"
+#include "game/core/GlobalsManager.h"
+#include "game/core/save/SaveManager.h"
+#include "game/player/SwitchHandAliases.h"
+#include "game/player/teleport/RotationalTeleportEnabler.h"
+#include "support/GameTest.h"
+
+namespace qel {
+namespace {
+
+constexpr Vec3 kSeaGate{0.5f, 0, 20};
+constexpr Vec3 kOnTheHoist{1.2f, 0, -8.5f};
+
+class GettingAbout : public GameTest {
+protected:
+    GettingAbout() { Boot("Harbour"); }
+
+    void Choose(std::string_view setting, int option)
+    {
+        GlobalsManager::FindSaveManager()->SetSettingsOption(setting, option, true);
+        Step(3);
+    }
+
+    static Vec3 eyes() { return PlayerRig::headset()->position(); }
+    static float heading() { return DeltaAngle(0, PlayerRig::headset()->eulerAngles().y); }
+    Vec3 PositionOf(std::string_view path) { return Find(path).transform().position(); }
+
+    /// Metres in one second, along the quay.
+    float Pace()
+    {
+        player.LookAt(eyes() + kForward);
+        player.driver().hands.left.stick = {0, 1};
+        Step(2);
+        const float from = player.feet().z;
+        StepSeconds(0.25f);
+        const float pace = (player.feet().z - from) * 4;
+        player.PushStick({}, 0.5f);
+        return pace;
+    }
+};
+
+TEST_F(GettingAbout, TheQuayIsCrossedByStickAndByTeleportStandingAndSeated)
+{
+    const float standingEyes = player.driver().head.pose.position.y;
+    for (const bool seated : {false, true}) {
+        SCOPED_TRACE(seated ? "seated" : "standing");
+        player.driver().head.pose.position.y = standingEyes - (seated ? 0.45f : 0);
+        Choose("PlayPositionSetting", seated ? 0 : 1);
+        Choose("RotationTypeSetting", seated ? 1 : 0);
+        EXPECT_NEAR(eyes().y, standingEyes, 0.02f);
+        EXPECT_NEAR(PositionOf("Lantern stand/Post").y, seated ? 1.35f : 0.9f, 0.001f);
+
+        ASSERT_TRUE(player.WalkTo(kSeaGate));
+        player.PushStick({1, 0}, seated ? 1.2f : 1.9f, Hand::Right);
+        EXPECT_GT(std::abs(heading()), 160) << "it has turned round";
+        for (const float z : {15.f, 10.f, 5.f, 0.f}) {
+            player.TeleportTo({0.5f, 0, z});
+            EXPECT_THAT(player.feet(), Near(Vec3(0.5f, 0, z), 0.1f));
+        }
+    }
+}
+
+TEST_F(GettingAbout, ASnapTurnsToTheSidePushedAndLeavesTheHeadWhereItWas)
+{
+    player.MoveHeadTo(eyes() + Vec3(0.6f, 0, 0.4f));
+    StepSeconds(0.5f);
+    const struct {
+        int setting;
+        float push, degrees;
+    } cases[] = {{2, 1, 45}, {2, -1, -45}, {0, 1, 22.5f}, {3, -1, -90}, {99, 1, 45}};
+    for (const auto& [setting, push, degrees] : cases) {
+        Choose("SnapTurnSetting", setting);
+        const Vec3 before = eyes();
+        const float faced = heading();
+        player.PushStick({push, 0}, 0.3f, Hand::Right);
+        StepSeconds(0.3f);
+        EXPECT_NEAR(DeltaAngle(faced, heading()), degrees, 0.01f) << setting;
+        EXPECT_THAT(eyes(), Near(before, 0.005f));
+        EXPECT_EQ(tint().a, 0) << "the blink is over";
+    }
+}
+
+TEST_F(GettingAbout, ThePaceFollowsTheSettingAndTheSandWhateverSchemeIsLive)
+{
+    EXPECT_NEAR(Pace(), 2.1f, 0.05f);
+    Choose("WalkSpeedOptionSetting", 1);
+    EXPECT_NEAR(Pace(), 3.15f, 0.05f);
+    Choose("WalkSpeedOptionSetting", 0);
+
+    ASSERT_TRUE(player.WalkTo({0, 0, 8.1f}));
+    player.driver().controllerModel = ControllerModel::Index;
+    StepSeconds(0.3f);
+    EXPECT_NEAR(Pace(), 2.1f * 0.45f, 0.05f);
+    ASSERT_TRUE(player.WalkTo({0, 0, 11}));
+    player.driver().controllerModel = ControllerModel::Touch;
+    StepSeconds(0.3f);
+    EXPECT_NEAR(Pace(), 2.1f, 0.05f);
+}
+
+TEST_F(GettingAbout, TheStepsAreClimbedAndTheHoistIsRidden)
+{
+    ASSERT_TRUE(player.WalkTo({3.4f, 0, -2.4f}));
+    ASSERT_TRUE(player.WalkTo({3.6f, 0, -6}));
+    EXPECT_NEAR(player.feet().y, 0.9f, 0.02f);
+    ASSERT_TRUE(player.WalkTo({1.2f, 0, -6.5f}));
+
+    const auto hoistIsAt = [&](float height) {
+        return StepUntil([&] { return std::abs(PositionOf("Ram").y - height) < 0.001f; }, 25);
+    };
+    ASSERT_TRUE(hoistIsAt(3) && hoistIsAt(0.06f));
+    ASSERT_TRUE(player.WalkTo(kOnTheHoist));
+    while (PositionOf("Ram").y < 2.999f) {
+        Step();
+        ASSERT_NEAR(player.feet().y, PositionOf("Ram").y, 0.03f);
+    }
+    ASSERT_TRUE(player.WalkTo(PositionOf("Lookout")));
+    ASSERT_TRUE(hoistIsAt(0.06f));
+    EXPECT_NEAR(player.feet().y, 3, 0.02f);
+}
+
+TEST_F(GettingAbout, StationsAreEnteredSteppedBetweenAndLeft)
+{
+    const auto& stations = Find<RotationalTeleportEnabler>("Dolphin");
+    const auto expectAt = [&](int station) {
+        StepSeconds(0.6f);
+        const Transform& place = Find(fmt::format("Station {}/Place", station + 1)).transform();
+        EXPECT_EQ(stations.stationIndex(), station);
+        EXPECT_THAT(player.feet(), Near(place.position(), 0.05f));
+        EXPECT_THAT(PlayerRig::playArea()->forward(), Near(place.forward(), 0.01f));
+    };
+    ASSERT_TRUE(player.WalkTo({-2.8f, 0, 1}));
+    player.driver().head.pose.rotation = {};
+    player.TeleportTo(PositionOf("Daymark") + kUp * 1.8f);
+    expectAt(1);
+    player.PushStick({1, 0}, 0.1f, Hand::Right);
+    expectAt(2);
+    player.PushStick({1, 0}, 0.1f, Hand::Right);
+    expectAt(0);
+    player.PushStick({-1, 0}, 0.1f, Hand::Right);
+    expectAt(2);
+    player.TeleportTo(PositionOf("Station 3/Marks/Step R"));
+    expectAt(1);
+
+    SwitchHandAliases::instance()->SetUIOverride();
+    player.PushStick({1, 0}, 0.1f, Hand::Right);
+    SwitchHandAliases::instance()->ClearOverride();
+    expectAt(1);
+
+    player.TeleportTo({0, 2.5f, 1});
+    StepSeconds(0.5f);
+    EXPECT_GT(player.feet().x, -4);
+    EXPECT_EQ(stations.stationIndex(), -1);
+}
+
+TEST_F(GettingAbout, AFallIntoTheSeaEndsWhereThePlayerLastStood)
+{
+    ASSERT_TRUE(player.WalkTo({-2.8f, 0, 1}));
+    player.TeleportTo(PositionOf("Daymark") + kUp * 1.8f);
+    StepSeconds(1);
+    const Vec3 safe = player.feet();
+    player.LookAt(eyes() + Normalised(safe - PositionOf("Dolphin")));
+    player.PushStick({0, 1}, 0.7f);
+    ASSERT_TRUE(StepUntil([&] { return player.feet().y < -5; }));
+    ASSERT_TRUE(StepUntil([&] { return player.feet().y > -1; }));
+    StepSeconds(1);
+    EXPECT_THAT(player.feet(), Near(safe, 0.05f));
+}
+
+TEST_F(GettingAbout, AHeadInAWallIsTakenOutAfterFiveSeconds)
+{
+    Load(R"({ "name": "Wall", "template": "common/scenery/Masonry", "position": [0, 1.5, 1.5], "scale": [3, 3, 1] })");
+    player.MoveHeadTo({0, eyes().y, 1.05f}, 1);
+    StepSeconds(1);
+    EXPECT_EQ(tint().a, 1);
+    EXPECT_FALSE(Find("Countdown").isActiveSelf());
+    StepSeconds(3.5f);
+    EXPECT_TRUE(Find("Countdown").isActiveSelf());
+    EXPECT_GT(eyes().z, 0.9f);
+
+    StepSeconds(1);
+    EXPECT_LT(eyes().z, 0.1f);
+    EXPECT_EQ(tint().a, 0);
+    EXPECT_FALSE(Find("Countdown").isActiveSelf());
+}
+
+TEST_F(GettingAbout, OnAWandThePadWalksWhenPressedAndTeleportsWhenPressedAhead)
+{
+    player.driver().controllerModel = ControllerModel::ViveWand;
+    StepSeconds(0.3f);
+    EXPECT_NEAR(Pace(), 0, 0.001f);
+    player.Press(ControllerButton::Stick, Hand::Left);
+    EXPECT_NEAR(Pace(), 2.1f, 0.05f);
+
+    player.driver().hands.right.stick = {0, 1};
+    player.TeleportTo({1, 0, 4});
+    EXPECT_THAT(player.feet(), Near(Vec3(1, 0, 4), 0.1f));
+}
+
+TEST_F(GettingAbout, TheKeyboardAndMouseWalkTurnAndTeleport)
+{
+    const auto desk = std::make_shared<DeskPlayer>();
+    Rig::Get().SetDriver(desk);
+    StepSeconds(0.5f);
+    const auto hold = [&](DeskKey key, float seconds) {
+        desk->input.Press(key);
+        StepSeconds(seconds);
+        desk->input.Release(key);
+        StepSeconds(0.6f);
+    };
+    const auto look = [&](Vec2 degrees) {
+        desk->input.mouse = degrees;
+        StepSeconds(0.3f);
+    };
+
+    hold(DeskKey::Forward, 1);
+    EXPECT_NEAR(player.feet().z, 2.3f, 0.3f);
+    hold(DeskKey::StickRight, 0.1f);
+    EXPECT_NEAR(heading(), 45, 0.1f);
+    hold(DeskKey::StickLeft, 0.1f);
+
+    look({0, 200});
+    const float down = PlayerRig::headset()->eulerAngles().x;
+    const Vec3 aimedAt = player.feet() + kForward * eyes().y / std::tan(Radians(down));
+    hold(DeskKey::RightStickClick, 0.5f);
+    EXPECT_THAT(player.feet(), Near(aimedAt, 0.3f));
+}
+
+}
+}
