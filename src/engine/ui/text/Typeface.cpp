@@ -14,11 +14,11 @@ struct Typeface::Faces {
     {
         hb_buffer_destroy(buffer);
         hb_font_destroy(shaper);
-        FT_Done_FreeType(library);
+        FT_Done_FreeType(freeType);
     }
 
     std::string bytes;
-    FT_Library library = nullptr;
+    FT_Library freeType = nullptr;
     FT_Face outlines = nullptr;
     hb_font_t* shaper = nullptr;
     hb_buffer_t* buffer = nullptr;
@@ -34,8 +34,8 @@ Typeface::Typeface(std::string bytes) : _faces(std::make_unique<Faces>())
     Faces& faces = *_faces;
     faces.bytes = std::move(bytes);
     const auto* data = reinterpret_cast<const FT_Byte*>(faces.bytes.data());
-    if (FT_Init_FreeType(&faces.library) ||
-        FT_New_Memory_Face(faces.library, data, std::ssize(faces.bytes), 0, &faces.outlines) ||
+    if (FT_Init_FreeType(&faces.freeType) ||
+        FT_New_Memory_Face(faces.freeType, data, std::ssize(faces.bytes), 0, &faces.outlines) ||
         !FT_IS_SCALABLE(faces.outlines) || FT_Set_Pixel_Sizes(faces.outlines, 0, kPixelsPerEm))
         throw ContentError("this is not a TrueType font");
 

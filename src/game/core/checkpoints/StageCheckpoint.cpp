@@ -288,8 +288,6 @@ void StageCheckpoint::RestoreLevel() const
     ClearGameState();
     for (const StateChangeAsset::StateChange& change : _stateChange)
         change.Perform(nullptr);
-    for (const TemplatePtr& tool : _holsterObject)
-        Instantiate(tool);
 }
 
 void StageCheckpoint::OnReached() const
