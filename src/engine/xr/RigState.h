@@ -47,7 +47,7 @@ struct ControllerButtons {
     }
 };
 
-enum class ControllerModel { None, Simple, ViveWand, Touch, Index };
+enum class ControllerModel { None, Simple, ViveWand, Touch, Index, ViveCosmos, ViveWave };
 
 /// What a height of zero in the play area means.
 enum class TrackingOrigin { EyeLevel, FloorLevel };

@@ -29,6 +29,8 @@ ControllerType PlayerRig::controllerType()
     switch (loaded() ? Rig::Get().controllerModel() : ControllerModel::None) {
     case ControllerModel::None: return ControllerType::Undefined;
     case ControllerModel::ViveWand: return ControllerType::ViveWand;
+    case ControllerModel::ViveCosmos: return ControllerType::ViveCosmos;
+    case ControllerModel::ViveWave: return ControllerType::ViveWave;
     case ControllerModel::Touch:
         return setupName() == kPcSetUp ? ControllerType::TouchOnPc : ControllerType::TouchOnStandalone;
     default: return ControllerType::Custom;

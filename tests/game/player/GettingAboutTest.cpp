@@ -197,6 +197,20 @@ TEST_F(GettingAbout, OnAWandThePadWalksWhenPressedAndTeleportsWhenPressedAhead)
     EXPECT_THAT(player.feet(), Near(Vec3(1, 0, 4), 0.1f));
 }
 
+TEST_F(GettingAbout, EveryControllerWithSticksHasASchemeOfItsOwnThatWalksAndTeleports)
+{
+    using enum ControllerModel;
+    for (const auto& [model, scheme] :
+         {std::pair(Index, "Sticks"), {Touch, "Touch"}, {ViveCosmos, "Cosmos"}, {ViveWave, "Wave"}}) {
+        player.driver().controllerModel = model;
+        StepSeconds(0.3f);
+        EXPECT_TRUE(WasLogged(fmt::format("Enabled config: {}", scheme)));
+        EXPECT_NEAR(Pace(), 2.1f, 0.05f) << scheme;
+        player.TeleportTo({0, 0, -2});
+        EXPECT_THAT(player.feet(), Near(Vec3(0, 0, -2), 0.1f)) << scheme;
+    }
+}
+
 TEST_F(GettingAbout, TheKeyboardAndMouseWalkTurnAndTeleport)
 {
     const auto desk = std::make_shared<DeskPlayer>();

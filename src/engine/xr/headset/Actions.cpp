@@ -71,6 +71,19 @@ constexpr Binding kViveWand[] = {
     {TwoClick, "input/menu/click", Hand::Right},
 };
 
+constexpr Binding kViveWithThumbstick[] = {
+    {Trigger, "input/trigger/value"},
+    {Grip, "input/squeeze/click"},
+    {Stick, "input/thumbstick"},
+    {StickClick, "input/thumbstick/click"},
+    {StickTouch, "input/thumbstick/touch"},
+    {OneClick, "input/x/click", Hand::Left},
+    {TwoClick, "input/y/click", Hand::Left},
+    {MenuClick, "input/menu/click", Hand::Left},
+    {OneClick, "input/a/click", Hand::Right},
+    {TwoClick, "input/b/click", Hand::Right},
+};
+
 /// Its one button both grabs and uses.
 constexpr Binding kSimple[] = {
     {Trigger, "input/select/click"},
@@ -84,12 +97,23 @@ struct Profile {
     const char* path;
     std::span<const Binding> own;
     std::span<const Binding> shared;
+    const char* extension = nullptr;  ///< That the runtime must have for it.
 };
 
 constexpr Profile kProfiles[] = {
     {ControllerModel::Touch, "/interaction_profiles/oculus/touch_controller", kTouch, kWithThumbstick},
     {ControllerModel::Index, "/interaction_profiles/valve/index_controller", kIndex, kWithThumbstick},
     {ControllerModel::ViveWand, "/interaction_profiles/htc/vive_controller", kViveWand},
+    {ControllerModel::ViveCosmos,
+     "/interaction_profiles/htc/vive_cosmos_controller",
+     {},
+     kViveWithThumbstick,
+     Runtime::kCosmosExtension},
+    {ControllerModel::ViveWave,
+     "/interaction_profiles/htc/vive_focus3_controller",
+     {},
+     kViveWithThumbstick,
+     Runtime::kWaveExtension},
     {ControllerModel::Simple, "/interaction_profiles/khr/simple_controller", kSimple},
 };
 
@@ -132,6 +156,9 @@ void Actions::SuggestBindings()
 {
     const Runtime& runtime = _session.runtime();
     for (const Profile& profile : kProfiles) {
+        if (profile.extension && !runtime.Offers(profile.extension))
+            continue;
+
         std::vector<XrActionSuggestedBinding> suggested;
         for (const auto bindings : {std::span<const Binding>(kCommon), profile.shared, profile.own})
             for (const Binding& binding : bindings)

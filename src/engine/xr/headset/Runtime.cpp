@@ -44,16 +44,17 @@ Runtime::Runtime()
     // The loader would print several lines about a missing runtime, which is no fault at a desk.
     setenv("XR_LOADER_DEBUG", "none", false);
 
-    const auto offered = Enumerate<XrExtensionProperties>(
+    _offered = Enumerate<XrExtensionProperties>(
         "find an OpenXR runtime", [](auto... list) { return xrEnumerateInstanceExtensionProperties(nullptr, list...); },
         {XR_TYPE_EXTENSION_PROPERTIES});
-    _hasFoveation = std::ranges::all_of(kFoveationExtensions, [&](std::string_view name) {
-        return std::ranges::any_of(offered, [&](const auto& extension) { return name == extension.extensionName; });
-    });
+    _hasFoveation = std::ranges::all_of(kFoveationExtensions, [&](std::string_view name) { return Offers(name); });
 
     std::vector<const char*> extensions{XR_KHR_OPENGL_ENABLE_EXTENSION_NAME};
     if (_hasFoveation)
         extensions.insert(extensions.end(), std::begin(kFoveationExtensions), std::end(kFoveationExtensions));
+    for (const char* controllers : {kCosmosExtension, kWaveExtension})
+        if (Offers(controllers))
+            extensions.push_back(controllers);
 
     XrInstanceCreateInfo info{XR_TYPE_INSTANCE_CREATE_INFO};
     info.applicationInfo = {"Qel", 1, "Qel", 1, XR_MAKE_VERSION(1, 0, 0)};
@@ -90,6 +91,11 @@ XrSession Runtime::CreateSession() const
     XrSession session = XR_NULL_HANDLE;
     Require(xrCreateSession(instance(), &info, &session), "create an OpenXR session");
     return session;
+}
+
+bool Runtime::Offers(std::string_view name) const
+{
+    return std::ranges::any_of(_offered, [&](const auto& extension) { return name == extension.extensionName; });
 }
 
 }

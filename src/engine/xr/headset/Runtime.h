@@ -9,6 +9,9 @@ namespace qel::openxr {
 /// The system's OpenXR runtime, with a headset plugged in.
 class Runtime {
 public:
+    static constexpr const char* kCosmosExtension = "XR_HTC_vive_cosmos_controller_interaction";
+    static constexpr const char* kWaveExtension = "XR_HTC_vive_focus3_controller_interaction";
+
     /// Throws an Error if either is missing.
     Runtime();
 
@@ -18,6 +21,8 @@ public:
     bool hasFoveation() const { return _hasFoveation; }
 
     XrPath Path(const std::string& text) const;
+
+    bool Offers(std::string_view extension) const;
 
     /// One of an extension, which the loader does not export.
     template <class Function>
@@ -35,6 +40,7 @@ private:
     Owned<XrInstance, xrDestroyInstance> _instance;
     XrSystemId _system = XR_NULL_SYSTEM_ID;
     std::string _name;
+    std::vector<XrExtensionProperties> _offered;
     bool _hasFoveation = false;
 };
 
