@@ -1,0 +1,141 @@
+#include "HandlingTest.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/lighting/Light.h"
+#include "game/interaction/FlyToCameraHelper.h"
+#include "game/interaction/Interaction.h"
+#include "game/interaction/sources/SwitchInteractionHelper.h"
+#include "toolkit/controllables/DRELK_ArtificialRotator.h"
+
+namespace qel {
+namespace {
+
+class Sources : public HandlingTest {
+protected:
+    void WatchInteraction(const std::string& name)
+    {
+        Watch(Find<Interaction>(name).onInteractionComplete, "+" + name);
+        Watch(Find<Interaction>(name).onInteractionUncomplete, "-" + name);
+    }
+};
+
+TEST_F(Sources, TheTwoLimitsUncompleteDifferently)
+{
+    Start(R"({ "name": "Lever", "template": "test/Lever", "components": { "SwitchInteractionHelper": {} } },
+        { "name": "max", "components": { "ArtificialControllableInteraction": { "_controllable": "Lever" } } },
+        { "name": "min", "components": { "ArtificialControllableInteraction": { "_controllable": "Lever", "_targetLocation": "MinValue" } } })");
+    WatchInteraction("max");
+    WatchInteraction("min");
+    auto& helper = Find<SwitchInteractionHelper>();
+    Watch(helper.m_OnSwitchOn, "on");
+    Watch(helper.m_OnSwitchOff, "off");
+    Watch(helper.m_OnSwitchLimbo, "limbo");
+
+    player.Grab(kKnob);
+    player.Turn(kAhead, kRight, 85);
+    player.Turn(kAhead, kRight, -90);
+    EXPECT_THAT(TakeJournal(), ElementsAre("limbo", "-min", "on", "+max", "limbo", "off", "+min"));
+}
+
+TEST_F(Sources, ALookMustLastAndHaveAClearView)
+{
+    Start(R"({ "name": "Sign", "position": [3, 1.6, 0], "components": { "LookAtInteraction": {} }, "children": [{ "template": "test/Block" }] },
+        { "name": "Wall", "template": "test/Block", "position": [1.5, 1.6, 0], "active": false })");
+    WatchInteraction("Sign");
+    StepSeconds(1);
+    player.LookAt(PositionOf("Sign"));
+    EXPECT_THAT(TakeJournal(), IsEmpty());
+    StepSeconds(1);
+    Find("Wall").SetActive(true);
+    StepSeconds(1);
+    EXPECT_THAT(TakeJournal(), ElementsAre("+Sign", "-Sign"));
+}
+
+using Flights = HandlingTest;
+
+TEST_F(Flights, ComeHomeAsTheyLeftAndKeepEveryCallback)
+{
+    Start(R"({ "name": "Shell", "template": "test/Floater", "position": [2, 1, 2], "rotation": [0, 30, 0], "components": {
+        "FlyToCameraHelper": { "_cameraOffset": [0, 0, 0.5], "_velocity": 6, "_rotationSpeed": 100,
+                               "_timeInFrontOfCamera": 1, "_flyMode": "FlyBack" } } })");
+    auto& flight = Find<FlyToCameraHelper>();
+    int finishes = 0;
+    for (const int expected : {1, 3}) {
+        flight.StartFly(nullptr, [&](Object&) { ++finishes; });
+        StepSeconds(1);
+        EXPECT_THAT(PositionOf("Shell"), Near(PlayerRig::headset()->TransformPoint({0, 0, 0.5f})));
+        EXPECT_FALSE(Find<Collider>("Shell").isEnabled());
+        StepSeconds(1.2f);
+        EXPECT_THAT(PositionOf("Shell"), Near(Vec3(2, 1, 2)));
+        EXPECT_NEAR(flight.transform().eulerAngles().y, 30, 0.1f);
+        EXPECT_TRUE(Find<Collider>("Shell").isEnabled());
+        EXPECT_EQ(finishes, expected);
+    }
+}
+
+TEST_F(Flights, CanEndByShrinkingToNothing)
+{
+    Start(R"({ "name": "Shell", "template": "test/Floater", "components": {
+        "FlyToCameraHelper": { "_cameraOffset": [0, 0, 0.5], "_velocity": 100, "_flyOffTime": 2 } } })");
+    auto& flight = Find<FlyToCameraHelper>();
+    flight.StartFly(nullptr, nullptr);
+    StepSeconds(1);
+    EXPECT_NEAR(flight.transform().localScale().x, 0.5f, 0.03f);
+    StepSeconds(1.1f);
+    EXPECT_TRUE(flight.isFinished());
+    EXPECT_EQ(flight.transform().localScale(), Vec3(0));
+}
+
+using ControlHelpers = HandlingTest;
+
+TEST_F(ControlHelpers, ALeverDimsALampAndEasesBackWhenLetGo)
+{
+    Start(R"({ "name": "Lever", "template": "test/Lever", "components": { "Light": {},
+        "ControllableEffect": { "_type": "Light", "_light": ".", "_minLightBrightness": 2, "_maxLightBrightness": 10 },
+        "RotatorReleaseReset": { "_rotator": ".", "_resetCurve": [[0, 0], [1, 1]], "_resetTime": 1 } } })");
+    const auto& lamp = Find<Light>("Lever");
+    EXPECT_EQ(lamp.intensity, 2);
+    player.Grab(kKnob);
+    player.Turn(kAhead, kRight, 40);
+    player.Wait(0.5f);
+    EXPECT_NEAR(lamp.intensity, 6, 0.1f);
+    player.LetGo();
+    player.Wait(0.5f);
+    EXPECT_NEAR(lamp.intensity, 4, 0.3f);
+    player.Wait(0.6f);
+    EXPECT_EQ(lamp.intensity, 2);
+}
+
+TEST_F(ControlHelpers, ASliderTicksAtEachStepInTheHandThatHoldsIt)
+{
+    Start(R"({ "name": "Bolt", "position": [0, 1.2, 0.6], "components": { "PhysicsSlider": { "axis": "X" },
+        "SliderMoveHaptics": { "_hapticSpacing": 0.1 } }, "children": [{ "template": "test/Block", "scale": 0.08 }] })");
+    player.Grab(kAhead, Hand::Left);
+    player.driver().TakePulses();
+    player.Reach(kAhead + kRight * 0.25f, Hand::Left, 1);
+    player.Wait(0.2f);
+    const auto tick = testing::Field(&ScriptedDriver::Pulse::hand, Hand::Left);
+    EXPECT_THAT(player.driver().TakePulses(), ElementsAre(tick, tick));
+}
+
+TEST_F(ControlHelpers, TheDoorsShutBehindWhatLeavesAndHideTheInterior)
+{
+    Start(R"({ "name": "Left door", "template": "test/Lever", "position": [-1, 1, 3],
+            "components": { "DRELK_ArtificialRotator": { "limits": [-80, 0] } } },
+        { "name": "Right door", "template": "test/Lever", "position": [1, 1, 3] },
+        { "name": "Interior" }, { "name": "Visitor", "template": "test/Floater", "position": [0, 3, 3] },
+        { "name": "Doorway", "position": [0, 3, 3], "components": { "BoxCollider": { "trigger": true }, "KorvelDoorCloser": {
+            "_leftDoor": "Left door", "_rightDoor": "Right door", "_interiorRoot": "Interior" } } })");
+    EXPECT_FALSE(Find("Interior").isActiveSelf());
+    Find<DRELK_ArtificialRotator>("Left door").SetValue(-60);
+    Step();
+    EXPECT_TRUE(Find("Interior").isActiveSelf());
+    EXPECT_EQ(Find("Left door").tag(), "IgnoreHeadsetFade");
+
+    Find("Visitor").transform().Translate(kUp * 2.f);
+    StepSeconds(0.7f);
+    EXPECT_FALSE(Find("Interior").isActiveSelf());
+    EXPECT_EQ(Find("Left door").tag(), "Untagged");
+}
+
+}
+}
