@@ -25,29 +25,30 @@ void AutoHolster::OnEnable()
 {
     if (!_holster)
         _holster = HolsterInventory::instance();
-    Watch(_left, Hand::Left);
-    Watch(_right, Hand::Right);
+    _leftGrab = InteractGrab::Of(Hand::Left);
+    _rightGrab = InteractGrab::Of(Hand::Right);
+    _leftTouch = Watch(_leftGrab, _leftTouching);
+    _rightTouch = Watch(_rightGrab, _rightTouching);
 }
 
-void AutoHolster::Watch(WatchedHand& hand, Hand side)
+DRELK_InteractTouch* AutoHolster::Watch(const Ref<InteractGrab>& grab, Touching& touching)
 {
-    hand.grab = InteractGrab::Of(side);
-    hand.touch = hand.grab ? hand.grab->GetComponent<DRELK_InteractTouch>() : nullptr;
-    hand.touching.clear();
-    if (!hand.touch)
-        return;
+    touching.clear();
+    auto* touch = grab ? grab->GetComponent<DRELK_InteractTouch>() : nullptr;
+    if (!touch)
+        return nullptr;
 
-    const auto add = [&hand](const Component& touched) { hand.touching.emplace_back(touched.object()); };
-    if (hand.touch->touchedObject())
-        add(*hand.touch->touchedObject());
-    hand.touch->touchStarted.Add(this, add);
-    hand.touch->untouchStarted.Add(this,
-                                   [&hand](const Component& touched) { std::erase(hand.touching, &touched.object()); });
+    const auto add = [&touching](const Component& touched) { touching.emplace_back(touched.object()); };
+    if (touch->touchedObject())
+        add(*touch->touchedObject());
+    touch->touchStarted.Add(this, add);
+    touch->untouchStarted.Add(this, [&touching](const Component& touched) { std::erase(touching, &touched.object()); });
+    return touch;
 }
 
 void AutoHolster::OnDisable()
 {
-    for (DRELK_InteractTouch* touch : {_left.touch.get(), _right.touch.get()}) {
+    for (DRELK_InteractTouch* touch : {_leftTouch.get(), _rightTouch.get()}) {
         if (touch) {
             touch->touchStarted.RemoveAll(this);
             touch->untouchStarted.RemoveAll(this);
@@ -57,34 +58,31 @@ void AutoHolster::OnDisable()
 
 void AutoHolster::OnFrame()
 {
-    if (!_holster || !_left.grab || !_left.grab->object().isActiveInHierarchy())
+    if (!_holster || !_leftGrab || !_leftGrab->object().isActiveInHierarchy())
         Reinit();
     if (!_holster)
         return;
-
-    for (WatchedHand* hand : {&_left, &_right}) {
-        const bool pressed = IsGrabButtonDown(hand->grab);
-        if (!std::exchange(hand->wasGrabPressed, pressed) && pressed)
-            GrabPressed(*hand);
-    }
+    Poll(_leftGrab, _leftTouching, _prevLeftGrabPressed);
+    Poll(_rightGrab, _rightTouching, _prevRightGrabPressed);
 }
 
-void AutoHolster::GrabPressed(WatchedHand& hand)
+void AutoHolster::Poll(const Ref<InteractGrab>& grab, Touching& touching, bool& wasPressed)
 {
-    const DRELK_InteractableObject* held = hand.grab->grabbedObject();
+    const bool pressed = IsGrabButtonDown(grab);
+    if (std::exchange(wasPressed, pressed) || !pressed)
+        return;
+    const DRELK_InteractableObject* held = grab->grabbedObject();
     if (!held || !transform().IsChildOf(held->transform()))
         return;
 
-    std::erase_if(hand.touching, [&](const Ref<Object>& touched) {
-        return !touched || transform().IsChildOf(touched->transform()) ||
-               touched->transform().IsChildOf(_holster->transform());
+    std::erase_if(touching, [&](const Ref<Object>& touched) {
+        return !touched || transform().IsChildOf(touched->transform()) || touched->transform().IsChildOf(_holster->transform());
     });
-    if (hand.touching.empty() || _holster->IsObjectHovering(held->object()) ||
-        _holster->IsObjectHolstered(held->object()))
+    if (touching.empty() || _holster->IsObjectHovering(held->object()) || _holster->IsObjectHolstered(held->object()))
         return;
 
     _holster->PerformHolster();
-    _holster->RestartAction(hand.touch->transform(), [grab = hand.grab] { return IsGrabButtonDown(grab); });
+    _holster->RestartAction(grab->transform(), [grab] { return IsGrabButtonDown(grab); });
 }
 
 }

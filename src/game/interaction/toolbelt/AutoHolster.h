@@ -21,19 +21,21 @@ public:
     void OnDestroy() override { PlayerRig::StopSwitchingWithSetup(*this); }
 
 private:
-    struct WatchedHand {
-        Ref<DRELK_InteractTouch> touch;
-        Ref<InteractGrab> grab;
-        std::vector<Ref<Object>> touching;
-        bool wasGrabPressed = false;
-    };
+    using Touching = std::vector<Ref<Object>>;
 
-    void Watch(WatchedHand& hand, Hand side);
-    void GrabPressed(WatchedHand& hand);
+    /// Keeps `touching` up to date with the touch beside that grab, which it gives.
+    DRELK_InteractTouch* Watch(const Ref<InteractGrab>& grab, Touching& touching);
+    void Poll(const Ref<InteractGrab>& grab, Touching& touching, bool& wasPressed);
 
     Ref<HolsterInventory> _holster;
-    WatchedHand _left;
-    WatchedHand _right;
+    Ref<DRELK_InteractTouch> _leftTouch;
+    Ref<DRELK_InteractTouch> _rightTouch;
+    Ref<InteractGrab> _leftGrab;
+    Ref<InteractGrab> _rightGrab;
+    Touching _leftTouching;
+    Touching _rightTouching;
+    bool _prevLeftGrabPressed = false;
+    bool _prevRightGrabPressed = false;
 };
 
 }
