@@ -91,7 +91,8 @@ TEST_F(Snapping, TakesAnObjectOnlyTheRightWayRound)
 TEST_F(Snapping, AZoneCanShowAStandInAndConsumeWhatItGets)
 {
     Write("test/Outline", R"({ "type": "Template", "children": [{ "name": "Arrow", "template": "test/Block" }] })");
-    Start(R"({ "name": "Coin", "template": "test/Floater", "components": { "SnapDropHighlight": { "_highlightPrefab": "test/Outline" } } },
+    Start(
+        R"({ "name": "Coin", "template": "test/Floater", "components": { "SnapDropHighlight": { "_highlightPrefab": "test/Outline" } } },
         { "name": "Slot", "position": [0.4, 1.2, 0.6], "components": { "SphereCollider": { "radius": 0.1, "trigger": true },
           "VaskSnapDropZone": { "_highlightSetToHoveringObject": true }, "ConsumeSnapDroppedObjects": {} } })");
     const Ref<Object> coin = Find("Coin");

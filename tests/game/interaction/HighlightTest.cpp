@@ -69,8 +69,10 @@ TEST_F(Highlights, ALeverKeepsItsHighlightWhenHeldAndAPropDoesNot)
 
 TEST_F(Highlights, ThePointerHighlightsWhatItIsAimedAt)
 {
-    Start(R"({ "name": "Stone", "template": "test/Glowing", "position": [2, 1.2, 3], "scale": 0.4, "components": { "AimTarget": {} } })");
-    Write("test/Pointer", R"({ "type": "Template", "components": { "VaskStraightPointerRenderer": {}, "FlexiblePointer": {} } })");
+    Start(
+        R"({ "name": "Stone", "template": "test/Glowing", "position": [2, 1.2, 3], "scale": 0.4, "components": { "AimTarget": {} } })");
+    Write("test/Pointer",
+          R"({ "type": "Template", "components": { "VaskStraightPointerRenderer": {}, "FlexiblePointer": {} } })");
     Instantiate(Assets::Load<Template>("test/Pointer"), {.parent = &InteractGrab::Of(Hand::Right)->transform()});
     player.Aim(PositionOf("Stone"));
     player.Wait(0.3f);

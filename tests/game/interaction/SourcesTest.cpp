@@ -38,7 +38,8 @@ TEST_F(Sources, TheTwoLimitsUncompleteDifferently)
 
 TEST_F(Sources, ALookMustLastAndHaveAClearView)
 {
-    Start(R"({ "name": "Sign", "position": [3, 1.6, 0], "components": { "LookAtInteraction": {} }, "children": [{ "template": "test/Block" }] },
+    Start(
+        R"({ "name": "Sign", "position": [3, 1.6, 0], "components": { "LookAtInteraction": {} }, "children": [{ "template": "test/Block" }] },
         { "name": "Wall", "template": "test/Block", "position": [1.5, 1.6, 0], "active": false })");
     WatchInteraction("Sign");
     StepSeconds(1);
@@ -54,7 +55,8 @@ using Flights = HandlingTest;
 
 TEST_F(Flights, ComeHomeAsTheyLeftAndKeepEveryCallback)
 {
-    Start(R"({ "name": "Shell", "template": "test/Floater", "position": [2, 1, 2], "rotation": [0, 30, 0], "components": {
+    Start(
+        R"({ "name": "Shell", "template": "test/Floater", "position": [2, 1, 2], "rotation": [0, 30, 0], "components": {
         "FlyToCameraHelper": { "_cameraOffset": [0, 0, 0.5], "_velocity": 6, "_rotationSpeed": 100,
                                "_timeInFrontOfCamera": 1, "_flyMode": "FlyBack" } } })");
     auto& flight = Find<FlyToCameraHelper>();

@@ -76,7 +76,8 @@ void AutoHolster::Poll(const Ref<InteractGrab>& grab, Touching& touching, bool& 
         return;
 
     std::erase_if(touching, [&](const Ref<Object>& touched) {
-        return !touched || transform().IsChildOf(touched->transform()) || touched->transform().IsChildOf(_holster->transform());
+        return !touched || transform().IsChildOf(touched->transform()) ||
+               touched->transform().IsChildOf(_holster->transform());
     });
     if (touching.empty() || _holster->IsObjectHovering(held->object()) || _holster->IsObjectHolstered(held->object()))
         return;
