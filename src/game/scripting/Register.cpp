@@ -2,12 +2,22 @@
 #include "game/Folders.h"
 #include "game/scripting/FlowControlTrack.h"
 #include "game/scripting/TimelineHelper.h"
+#include "game/scripting/contact/ColliderTriggerAsset.h"
 #include "game/scripting/directors/DirectorControls.h"
 #include "game/scripting/directors/ResumeTimeline.h"
 #include "game/scripting/flow/DelayAsset.h"
 #include "game/scripting/flow/FlowControlAsset.h"
 #include "game/scripting/flow/StartTimelineAsset.h"
 #include "game/scripting/flow/TimeLabelAsset.h"
+#include "game/scripting/interaction/DropAsset.h"
+#include "game/scripting/interaction/FlyToCameraAsset.h"
+#include "game/scripting/interaction/ForceInteractionAsset.h"
+#include "game/scripting/interaction/InteractionTriggerAsset.h"
+#include "game/scripting/interaction/LookAtTriggerAsset.h"
+#include "game/scripting/objects/ActivatorAsset.h"
+#include "game/scripting/objects/AnimationAsset.h"
+#include "game/scripting/objects/ParticleEmissionAsset.h"
+#include "game/scripting/objects/PhysicsControlAsset.h"
 #include "game/scripting/state/AchievementAsset.h"
 #include "game/scripting/state/CheckpointAsset.h"
 #include "game/scripting/state/ProgressClips.h"
@@ -22,6 +32,9 @@ void RegisterScripting(Types& types)
     types.Add<FlowControlAsset, TimeLabelAsset, DelayAsset, StartTimelineAsset>();
     types.Add<ResumeTimeline, DestroyOnTimelinePlayed, EnableTimelineInProximity, PlayableDirectorFramePacer,
               StartTimelineOnInteractionComplete>();
+    types.Add<InteractionTriggerAsset, LookAtTriggerAsset, ForceInteractionAsset, FlyToCameraAsset, DropAsset>();
+    types.Add<ColliderTriggerAsset, CollisionEvent>();
+    types.Add<ActivatorAsset, AnimationAsset, ParticleEmissionAsset, PhysicsControlAsset>();
     types.Add<StateChangeAsset, StateTriggerAsset, CheckpointAsset>();
     types.Add<ChangeLevelAsset, UnlockFeatureAsset, TimeZoneSwitchAsset>();
     types.Add<AchievementAsset>();
