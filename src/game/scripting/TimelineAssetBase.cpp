@@ -27,8 +27,9 @@ void TimelineAssetNamed::Describe(TypeBuilder<TimelineAssetNamed>& type)
 
 void TimelineAssetNamed::OnLoaded()
 {
-    if (name().empty())
-        setName(_name.empty() ? ClassName(typeid(*this)) : _name);
+    // One that was given no name goes by that of its type.
+    if (!_name.empty() && name() == ClassName(typeid(*this)))
+        setName(_name);
 }
 
 void TimelineAssetNamed::CheckOn(const PlayableDirector& director) const

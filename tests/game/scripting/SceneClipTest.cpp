@@ -2,6 +2,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "game/interaction/multitool/KyrelProbexInteraction.h"
 #include "game/scripting/TimelineHelper.h"
 #include "game/scripting/contact/CollisionEvent.h"
