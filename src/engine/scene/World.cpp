@@ -9,7 +9,7 @@ namespace {
 constexpr int kMostGenerations = 16;
 
 /// Components lie all over the heap. Asking for them this many calls ahead hides the wait for memory.
-constexpr size_t kLookAhead = 16;
+constexpr size_t kLookAhead = 64;
 
 }
 
