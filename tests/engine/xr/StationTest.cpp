@@ -99,7 +99,9 @@ TEST_F(Stations, WithNeitherTheFirstScreenIsWrittenToAFile)
 TEST_F(Stations, TheWindowShowsTheGameAndTakesKeysAndTheMouse)
 {
     const VirtualScreen screen({1280, 720});
-    Start({}, {screen.variable()});
+
+    // The display driver and D-Bus keep a few blocks for good, which the sanitizer takes for leaks.
+    Start({}, {screen.variable(), "LSAN_OPTIONS=detect_leaks=0"});
     Await("Started");
     screen.Send("search --sync --onlyvisible --name Qel windowfocus --sync");
 
