@@ -26,6 +26,11 @@ protected:
     static float heading() { return DeltaAngle(0, PlayerRig::headset()->eulerAngles().y); }
     Vec3 PositionOf(std::string_view path) { return Find(path).transform().position(); }
 
+    bool AwaitHoistAt(float height)
+    {
+        return StepUntil([&] { return std::abs(PositionOf("Ram").y - height) < 0.001f; }, 25);
+    }
+
     /// Metres in one second, along the quay.
     float Pace()
     {
@@ -105,17 +110,14 @@ TEST_F(GettingAbout, TheStepsAreClimbedAndTheHoistIsRidden)
     EXPECT_NEAR(player.feet().y, 0.9f, 0.02f);
     ASSERT_TRUE(player.WalkTo({1.2f, 0, -6.5f}));
 
-    const auto hoistIsAt = [&](float height) {
-        return StepUntil([&] { return std::abs(PositionOf("Ram").y - height) < 0.001f; }, 25);
-    };
-    ASSERT_TRUE(hoistIsAt(3) && hoistIsAt(0.06f));
+    ASSERT_TRUE(AwaitHoistAt(3) && AwaitHoistAt(0.06f));
     ASSERT_TRUE(player.WalkTo(kOnTheHoist));
     while (PositionOf("Ram").y < 2.999f) {
         Step();
         ASSERT_NEAR(player.feet().y, PositionOf("Ram").y, 0.03f);
     }
     ASSERT_TRUE(player.WalkTo(PositionOf("Lookout")));
-    ASSERT_TRUE(hoistIsAt(0.06f));
+    ASSERT_TRUE(AwaitHoistAt(0.06f));
     EXPECT_NEAR(player.feet().y, 3, 0.02f);
 }
 
@@ -211,33 +213,91 @@ TEST_F(GettingAbout, EveryControllerWithSticksHasASchemeOfItsOwnThatWalksAndTele
     }
 }
 
-TEST_F(GettingAbout, TheKeyboardAndMouseWalkTurnAndTeleport)
-{
-    const auto desk = std::make_shared<DeskPlayer>();
-    Rig::Get().SetDriver(desk);
-    StepSeconds(0.5f);
-    const auto hold = [&](DeskKey key, float seconds) {
+class GettingAboutAtADesk : public GettingAbout {
+protected:
+    GettingAboutAtADesk()
+    {
+        Rig::Get().SetDriver(desk);
+        StepSeconds(0.5f);
+    }
+
+    void Hold(DeskKey key, float seconds)
+    {
         desk->input.Press(key);
         StepSeconds(seconds);
         desk->input.Release(key);
         StepSeconds(0.6f);
-    };
-    const auto look = [&](Vec2 degrees) {
-        desk->input.mouse = degrees;
-        StepSeconds(0.3f);
-    };
+    }
 
-    hold(DeskKey::Forward, 1);
-    EXPECT_NEAR(player.feet().z, 2.3f, 0.3f);
-    hold(DeskKey::StickRight, 0.1f);
+    /// Moves the mouse until the crosshair is there.
+    void LookAt(Vec3 target)
+    {
+        for (int frame = 0; frame < 40; ++frame) {
+            const Vec3 turn = EulerAngles(LookRotation(target - eyes())) - PlayerRig::headset()->eulerAngles();
+            desk->input.mouse = Vec2(DeltaAngle(0, turn.y), DeltaAngle(0, turn.x)) * 3.f;
+            Step();
+        }
+    }
+
+    void WalkTo(Vec3 place)
+    {
+        LookAt(Horizontal(place) + kUp * eyes().y);
+        desk->input.Press(DeskKey::Forward);
+        EXPECT_TRUE(StepUntil([&] { return Length(Horizontal(place - eyes())) < 0.3f; }, 20));
+        Hold(DeskKey::Forward, 0);
+    }
+
+    void TeleportTo(Vec3 place)
+    {
+        LookAt(place);
+        Hold(DeskKey::RightStickClick, 0.5f);
+    }
+
+    std::shared_ptr<DeskPlayer> desk = std::make_shared<DeskPlayer>();
+};
+
+TEST_F(GettingAboutAtADesk, TheQuayIsCrossedAndTheHoistIsRidden)
+{
+    Hold(DeskKey::StickRight, 0.1f);
     EXPECT_NEAR(heading(), 45, 0.1f);
-    hold(DeskKey::StickLeft, 0.1f);
+    Choose("RotationTypeSetting", 1);
+    Hold(DeskKey::StickLeft, 0.5f);
+    EXPECT_NEAR(heading(), -30, 3);
 
-    look({0, 200});
-    const float down = PlayerRig::headset()->eulerAngles().x;
-    const Vec3 aimedAt = player.feet() + kForward * eyes().y / std::tan(Radians(down));
-    hold(DeskKey::RightStickClick, 0.5f);
-    EXPECT_THAT(player.feet(), Near(aimedAt, 0.3f));
+    WalkTo(kSeaGate);
+    for (const float z : {15.f, 10.f, 5.f, 0.f, -5.f}) {
+        TeleportTo({0.5f, 0, z});
+        EXPECT_THAT(player.feet(), Near(Vec3(0.5f, 0, z), 0.4f));
+    }
+
+    ASSERT_TRUE(AwaitHoistAt(3) && AwaitHoistAt(0.06f));
+    WalkTo(kOnTheHoist);
+    ASSERT_TRUE(AwaitHoistAt(3));
+    EXPECT_NEAR(player.feet().y, 3, 0.03f);
+}
+
+TEST_F(GettingAboutAtADesk, StationsAndBothResetsWork)
+{
+    // There is no leaning at a desk, so the wall comes to the head.
+    Load(R"({ "name": "Beam", "template": "common/scenery/Masonry", "scale": [1, 0.1, 1] })");
+    Find("Beam").transform().setPosition(eyes() + kUp * 0.1f);
+    StepSeconds(3);
+    EXPECT_TRUE(tint().a == 1 && Find("Countdown").isActiveSelf());
+    Hold(DeskKey::Back, 1);
+    EXPECT_TRUE(tint().a == 0 && !Find("Countdown").isActiveSelf());
+    Find("Beam").Destroy();
+
+    WalkTo({-2.8f, 0, 1});
+    TeleportTo(PositionOf("Daymark") + kUp * 1.8f);
+    Hold(DeskKey::StickRight, 0.1f);
+    const Vec3 station = PositionOf("Station 3/Place");
+    EXPECT_THAT(player.feet(), Near(station, 0.05f));
+
+    LookAt(eyes() + station - PositionOf("Dolphin"));
+    Hold(DeskKey::Forward, 0.7f);
+    ASSERT_TRUE(StepUntil([&] { return player.feet().y < -5; }));
+    StepSeconds(2);
+    EXPECT_THAT(player.feet(), Near(station, 0.05f));
 }
 
 }
