@@ -3,6 +3,7 @@
 #include "game/core/GlobalsManager.h"
 #include "game/core/checkpoints/StageCheckpoint.h"
 #include "game/core/save/SaveManager.h"
+#include "support/BareCommonScene.h"
 #include "support/EngineTest.h"
 
 namespace qel {
@@ -60,12 +61,7 @@ protected:
             { "name": "Start", "components": { "StageCheckpoint": {
                 "_playerLocation": ".", "_startPoint": true, "_canSaveState": false } } },
             { "name": "Pier", "components": { "StageCheckpoint": { "_playerLocation": ".", "_featureUnlock": ["Winch"] } } }] })");
-        Write("test/CommonScene", R"({ "type": "Scene", "objects": [
-            { "name": "PlayArea", "children": [{ "name": "Head" }, { "name": "Left" }, { "name": "Right" }],
-              "components": { "PlayerRig": { "playArea": ".", "headset": "./Head",
-                                             "left": { "controller": "./Left" }, "right": { "controller": "./Right" } } } },
-            { "components": { "BundledSceneLoader": {} } },
-            { "components": { "GameState": {}, "LoadGameScene": { "_sceneName": "Dock" } } }] })");
+        Write("test/CommonScene", kBareCommonScene);
         engine();
         Scenes::Get().Load("test/CommonScene", LoadMode::Single);
         EXPECT_TRUE(StepUntil([] { return StageCheckpoint::currentCheckpoint(); }));

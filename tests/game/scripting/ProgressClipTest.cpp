@@ -3,6 +3,7 @@
 #include "game/core/checkpoints/StageCheckpoint.h"
 #include "game/core/save/SaveManager.h"
 #include "game/scripting/state/ProgressClips.h"
+#include "support/BareCommonScene.h"
 #include "support/Near.h"
 
 namespace qel {
@@ -25,12 +26,7 @@ protected:
             { "name": "Now", "components": { "TimeZoneRoot": { "_locationReference": ".", "_initiallyActive": true } } },
             { "name": "Then", "position": [50, 0, 0], "components": { "TimeZoneRoot": { "_locationReference": "." } } },
             { "name": "Director", "components": { "PlayableDirector": { "timeline": "test/Script" } } }] })");
-        Write("test/CommonScene", R"({ "type": "Scene", "objects": [
-            { "name": "PlayArea", "children": [{ "name": "Head" }, { "name": "Left" }, { "name": "Right" }],
-              "components": { "PlayerRig": { "playArea": ".", "headset": "./Head",
-                                             "left": { "controller": "./Left" }, "right": { "controller": "./Right" } } } },
-            { "components": { "BundledSceneLoader": {} } },
-            { "components": { "GameState": {}, "LoadGameScene": { "_sceneName": "Dock" } } }] })");
+        Write("test/CommonScene", kBareCommonScene);
         engine();
         Scenes::Get().Load("test/CommonScene", LoadMode::Single);
         ASSERT_TRUE(StepUntil([] { return StageCheckpoint::currentCheckpoint(); }));
