@@ -5,6 +5,7 @@
 #include "game/core/GlobalsManager.h"
 #include "game/core/checkpoints/TimeZoneRoot.h"
 #include "game/core/loading/LoadGameScene.h"
+#include "game/core/menus/PauseMenuManager.h"
 #include "game/core/save/SaveManager.h"
 #include "game/core/state/GameState.h"
 #include "game/debug/DebugDisplay.h"
@@ -275,6 +276,7 @@ void StageCheckpoint::PlacePlayer()
         _activeTimeZone->SetActiveZone(*_activeTimeZone);
     MovePlayerToPosition(startPosition(), startTransform().rotation(), _playerAlign == PlayerAlign::PlayerForward,
                          true);
+    PauseMenuManager::SetPausePlayerPosition(startPosition());
 }
 
 void StageCheckpoint::RestoreLevel() const

@@ -7,6 +7,7 @@
 #include "game/core/checkpoints/StageCheckpoint.h"
 #include "game/core/loading/BundledSceneLoader.h"
 #include "game/core/loading/LoadCommonScene.h"
+#include "game/core/menus/PauseMenuManager.h"
 #include "game/core/save/SaveGame.h"
 #include "game/debug/DebugDisplay.h"
 #include "game/debug/DebugParameterPanel.h"
@@ -49,6 +50,9 @@ void ResetGameWideState()
         hands->ClearOverride();
     if (DebugDisplay* display = DebugDisplay::instance())
         display->Hide();
+    if (PauseMenuManager* menu = FindComponent<PauseMenuManager>())
+        menu->setEnablePauseMenuKey(true);
+    PauseMenuManager::UnPauseGame();
     Scenes::Get().setPriority(LoadingPriority::BelowNormal);
 }
 

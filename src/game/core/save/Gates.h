@@ -6,6 +6,8 @@
 
 namespace qel {
 
+class NavigationHelper;
+
 /// Shows one object or another, for each of its features.
 class FeatureUnlockEnable final : public Component {
 public:
@@ -69,10 +71,13 @@ public:
 
     int navigationIndex() const;
 
+    void OnEnable() override;
+
 private:
     std::string _unlockFeatureName;
     int _lockedIndex = 0;
     int _unlockedIndex = 0;
+    std::vector<Ref<NavigationHelper>> _navigationHelpers;
 };
 
 }
