@@ -29,9 +29,12 @@ void OptionToggle::Describe(TypeBuilder<OptionToggle>& type)
 
 void OptionToggle::Check() const
 {
+    // A template's row may leave its values to whoever uses it.
+    if (_optionString.empty())
+        return;
     if (_optionSettingString.empty())
         throw ContentError("a settings row needs an \"_optionSettingString\"");
-    if (_optionString.empty() || _optionDisplayString.size() != _optionString.size())
+    if (_optionDisplayString.size() != _optionString.size())
         throw ContentError("a settings row needs a label in \"_optionDisplayString\" for each of its \"_optionString\"");
     if (_defaultOption < 0 || _defaultOption >= std::ssize(_optionString))
         throw ContentError("\"_defaultOption\" is not one of the row's values");
