@@ -156,9 +156,10 @@ void MenuSequence::StartGame(std::string sceneName, std::string checkpointName)
 {
     if (isBusy())
         return;
-    m_uiTransitionRoutine = StartRoutine(ExitRoutine([sceneName = std::move(sceneName), checkpointName = std::move(checkpointName)] {
-        StageCheckpoint::JumpToSceneWithCheckpoint(sceneName, checkpointName, true);
-    }));
+    m_uiTransitionRoutine =
+        StartRoutine(ExitRoutine([sceneName = std::move(sceneName), checkpointName = std::move(checkpointName)] {
+            StageCheckpoint::JumpToSceneWithCheckpoint(sceneName, checkpointName, true);
+        }));
 }
 
 void MenuSequence::ContinueGame()

@@ -35,7 +35,8 @@ void OptionToggle::Check() const
     if (_optionSettingString.empty())
         throw ContentError("a settings row needs an \"_optionSettingString\"");
     if (_optionDisplayString.size() != _optionString.size())
-        throw ContentError("a settings row needs a label in \"_optionDisplayString\" for each of its \"_optionString\"");
+        throw ContentError(
+            "a settings row needs a label in \"_optionDisplayString\" for each of its \"_optionString\"");
     if (_defaultOption < 0 || _defaultOption >= std::ssize(_optionString))
         throw ContentError("\"_defaultOption\" is not one of the row's values");
     for (const std::string& id : _optionDisplayString)

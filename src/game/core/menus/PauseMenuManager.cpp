@@ -232,6 +232,13 @@ void PauseMenuManager::ShowPauseMenu(bool pause, bool showOverlay)
     if (SwitchHandAliases* hands = SwitchHandAliases::instance())
         hands->SetUIOverride();
 
+    // It opens straight in front of the player, and then stays still while they look about it.
+    if (_followComponent && _followComponent->isEnabled()) {
+        if (const Transform* head = PlayerRig::headset())
+            transform().setRotation(Euler(0, head->eulerAngles().y, 0));
+        _followComponent->setEnabled(false);
+        _followComponent->setEnabled(true);
+    }
     if (_menuRoot)
         _menuRoot->SetActive(true);
     if (_backgroundCanvasGroup)
