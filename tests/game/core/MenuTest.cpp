@@ -9,9 +9,11 @@
 #include "engine/xr/desktop/DeskPlayer.h"
 #include "game/core/GlobalsManager.h"
 #include "game/core/menus/MenuSequence.h"
+#include "game/core/menus/OptionToggle.h"
 #include "game/core/menus/PauseMenuManager.h"
 #include "game/core/save/SaveManager.h"
 #include "game/effects/FadeSystem.h"
+#include "game/text/StringDatabase.h"
 #include "support/GameTest.h"
 #include "support/Sounds.h"
 
@@ -195,6 +197,24 @@ TEST_F(Menus, TheMenuButtonClosesTheSettingsPageAndSavesWhatItShows)
 
     PressMenuButton();
     EXPECT_TRUE(isShown("Pause menu/Menu/Main")) << "it opens on its main page";
+}
+
+TEST_F(Menus, EveryValueOfEveryRowFitsItsPlaceInEachLanguage)
+{
+    Boot("Harbour");
+    PressMenuButton();
+    ClickOn(std::string(kMain) + "Settings");
+    for (const char* language : {"en", "fr", "ja"}) {
+        StringDatabase::instance().SetCurrentLanguage(language);
+        for (Object& row : Find(kRows.substr(0, kRows.size() - 1)).children()) {
+            auto& value = *row.FindChild("Value")->GetComponent<Label>();
+            for (int step = 0; step < 4; ++step) {
+                row.GetComponent<OptionToggle>()->NextOption();
+                EXPECT_THAT(value.text(), testing::Not(HasSubstr("Missing"))) << language << ' ' << row.name();
+                EXPECT_LE(value.preferredSize().x, value.rectangle().size().x) << language << ' ' << value.text();
+            }
+        }
+    }
 }
 
 TEST_F(Menus, TheMenusAreWorkedByStick)
