@@ -276,6 +276,18 @@ TEST_F(Menus, LosingFocusPausesOnceTheGameHasRunAWhileAndTheViewIsClear)
     EXPECT_NEAR(Time::now(), gameTime + 0.6, 0.1);
 }
 
+TEST_F(Menus, FocusComingBackPutsThePlayerWhereTheyWereHeld)
+{
+    Boot("Harbour");
+    player.driver().hasFocus = false;
+    Step();
+    const Vec3 held = player.feet() + Vec3(1.5f, 0, 1);
+    PauseMenuManager::SetPausePlayerPosition(held);
+    player.driver().hasFocus = true;
+    Step(2);
+    EXPECT_THAT(player.feet(), Near(held, 0.02f));
+}
+
 TEST_F(Menus, AViewThatIsNotClearKeepsTheMenuShut)
 {
     Boot("Harbour");

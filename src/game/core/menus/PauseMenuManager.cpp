@@ -147,11 +147,13 @@ void PauseMenuManager::OnFrame()
         --_restoreCount;
     }
 
-    if (*_menuOnScreen && _showOverlay)
-        PutPlayerBack(*_pausePlayerPosition);
-    else if (*_oculusFocus && _restoreCount == 0 && PlayerRig::loaded())
+    if (*_menuOnScreen) {
+        if (_showOverlay)
+            PutPlayerBack(*_pausePlayerPosition);
+    } else if (*_oculusFocus && _restoreCount == 0 && PlayerRig::loaded()) {
         *_pausePlayerPosition = {PlayerRig::headset()->position().x, PlayerRig::playArea()->position().y,
                                  PlayerRig::headset()->position().z};
+    }
 
     if (_needsHolsterDisable && _steamVRFocus) {
         SetToolbeltActive(false);
@@ -196,7 +198,8 @@ bool PauseMenuManager::isViewClear() const
 
 void PauseMenuManager::StartReleased(const ControllerEvent& /*event*/)
 {
-    if (!enablePauseMenuKey() || !isViewClear())
+    const FadeSystem* fades = FadeSystem::instance();
+    if (!enablePauseMenuKey() || (fades && !isViewClear()))
         return;
     if (!*_menuOnScreen)
         return ShowPauseMenu(true, true);
