@@ -324,7 +324,8 @@ TEST_F(Menus, TheMouseWorksTheMenusAtADesk)
     auto desk = std::make_shared<DeskPlayer>();
     engine();
     Rig::Get().SetDriver(desk);
-    Boot("Harbour");
+    Boot();
+    AwaitTitle();
 
     const auto tap = [&](DeskKey key) {
         desk->input.Press(key);
@@ -341,6 +342,10 @@ TEST_F(Menus, TheMouseWorksTheMenusAtADesk)
             Step();
         }
     };
+
+    lookAt(std::string(kTitle) + "New game");
+    tap(DeskKey::Grab);
+    ASSERT_EQ(ArrivalFromTitle(), "Harbour/Start");
 
     ASSERT_TRUE(StepUntil([] { return !FadeSystem::instance()->isFading(); }));
     tap(DeskKey::Menu);
