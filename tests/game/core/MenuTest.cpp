@@ -1,14 +1,19 @@
+#include "engine/data/Assets.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Layers.h"
 #include "engine/sound/Audio.h"
 #include "engine/sound/AudioSource.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/xr/Rig.h"
 #include "engine/xr/desktop/DeskPlayer.h"
 #include "game/core/GlobalsManager.h"
+#include "game/core/menus/MenuHelpers.h"
 #include "game/core/menus/MenuSequence.h"
+#include "game/core/menus/NavigationHelper.h"
 #include "game/core/menus/OptionToggle.h"
 #include "game/core/menus/PauseMenuManager.h"
 #include "game/core/save/SaveManager.h"
@@ -135,8 +140,11 @@ TEST_F(Menus, ANewGameOverASavedOneAsksFirst)
     AwaitTitle();
 
     ClickOn(std::string(kTitle) + "New game");
+    ASSERT_TRUE(MenuSequence::instance()->isBusy());
+    MenuSequence::instance()->ChangeScreen("Main", true);
     AwaitTitle();
-    ASSERT_EQ(MenuSequence::instance()->currentScreen()->_screenName, "Confirm");
+    ASSERT_EQ(MenuSequence::instance()->currentScreen()->_screenName, "Confirm")
+        << "a request during a change is dropped";
     EXPECT_EQ(Find("Title menu/Screens/Previous/Main").parent()->name(), "Previous");
 
     ClickOn("Title menu/Screens/Active/Confirm/No");
@@ -148,6 +156,20 @@ TEST_F(Menus, ANewGameOverASavedOneAsksFirst)
     ClickOn(std::string(kTitle) + "New game");
     AwaitTitle();
     ClickOn("Title menu/Screens/Active/Confirm/Yes");
+    EXPECT_EQ(ArrivalFromTitle(), "Harbour/Start");
+}
+
+TEST_F(Menus, OnlyTheArcadeButtonStartsAnArcadeRun)
+{
+    Boot();
+    AwaitTitle();
+    ClickOn(std::string(kTitle) + "New game");
+    ASSERT_EQ(ArrivalFromTitle(), "Harbour/Start");
+    EXPECT_FALSE(GlobalsManager::IsArcadeMode());
+    Travel("Frontend");
+    AwaitTitle();
+    ClickOn(std::string(kTitle) + "Arcade");
+    EXPECT_TRUE(GlobalsManager::IsArcadeMode());
     EXPECT_EQ(ArrivalFromTitle(), "Harbour/Start");
 }
 
@@ -171,6 +193,10 @@ TEST_F(Menus, TheTitleShowsTheSettingsPageInPlaceOfItselfWithoutPausing)
     EXPECT_EQ(Find("Pause menu/Menu").layer(), LayerNamed("PostRenderUI"));
     ASSERT_NE(MenuSequence::instance(), nullptr);
     EXPECT_TRUE(Find("Title menu").isActiveSelf());
+    EXPECT_EQ(Find<CanvasGroup>("Title menu").alpha, 1);
+    EXPECT_EQ(Find<CanvasGroup>("Title menu/Screens/Active").alpha, 1);
+    ClickOn(std::string(kTitle) + "New game");
+    EXPECT_EQ(ArrivalFromTitle(), "Harbour/Start");
 }
 
 TEST_F(Menus, TheMenuButtonClosesTheSettingsPageAndSavesWhatItShows)
@@ -359,6 +385,64 @@ TEST_F(Menus, TheMouseWorksTheMenusAtADesk)
     tap(DeskKey::Menu);
     EXPECT_FALSE(PauseMenuManager::isPaused());
     EXPECT_EQ(saves().GetSetttingsOption("RotationTypeSetting", -1), 1);
+}
+
+class MenuHelpers : public EngineTest {};
+
+TEST_F(MenuHelpers, NavigationSkipsAButtonThatIsOffAndFollowsTheOptionFeatureAndPlatform)
+{
+    Load(R"({ "name": "Top", "components": { "Button": {} } },
+            { "name": "Side", "components": { "Button": {} } },
+            { "name": "Off", "active": false, "components": { "Button": { "navigation": { "up": "Top", "left": "Side" } } } },
+            { "name": "Bottom", "components": {
+                "Button": { "navigation": { "up": "Off" } }, "ButtonNavigationPatcher": { "_patchLeftNav": true } } },
+            { "name": "Row", "components": {
+                "Button": {}, "NavigationHelper": { "_navigationOptions": [{ "up": "Top" }, { "up": "Side" }] } } },
+            { "name": "Gate", "active": false, "components": { "NavigationBehaviourUnlockHelper": {
+                "_unlockFeatureName": "Winch", "_lockedIndex": 1, "_navigationHelpers": ["Row"] } } },
+            { "name": "Platform", "components": { "Button": {}, "PlatformNavigationHelper": { "_platformNavigations": [
+                { "_platform": "Android", "_navigation": { "up": "Side" } },
+                { "_platform": "LinuxPlayer", "_navigation": { "up": "Top" } }] } } })");
+    Step();
+    const auto up = [&](std::string_view name) { return Find<Button>(name).navigation.up.get(); };
+    EXPECT_EQ(up("Bottom"), &Find<Button>("Top"));
+    EXPECT_EQ(Find<Button>("Bottom").navigation.left.get(), &Find<Button>("Side"));
+    EXPECT_EQ(up("Platform"), &Find<Button>("Top"));
+
+    auto& helper = Find<NavigationHelper>("Row");
+    helper.SetNavigation(0);
+    helper.SetNavigation(2);
+    EXPECT_EQ(up("Row"), &Find<Button>("Top")) << "an index beyond the options changes nothing";
+    Find("Gate").SetActive(true);
+    EXPECT_EQ(up("Row"), &Find<Button>("Side")) << "a locked feature takes the locked index";
+}
+
+TEST_F(MenuHelpers, AnImageShowFadesInItsFirstSpriteAndCrossFadesToTheNext)
+{
+    Load(R"({ "name": "Picture", "components": { "Image": {}, "ImageShow": {} } })");
+    Step();
+    auto& show = Find<ImageShow>("Picture");
+    const Image& image = Find<Image>("Picture");
+    const auto first = Assets::Load<Texture>("common/loading/Ripple1");
+    const auto second = Assets::Load<Texture>("common/loading/Ripple2");
+
+    show.SetImage(first);
+    Step(2);
+    EXPECT_EQ(show.state(), ImageShow::State::In);
+    EXPECT_EQ(image.sprite, first) << "nothing showed, so nothing fades out";
+    EXPECT_LT(image.colour.a, 0.2f);
+    StepSeconds(0.3f);
+    EXPECT_EQ(show.state(), ImageShow::State::Idle);
+    EXPECT_EQ(image.colour.a, 1);
+
+    show.SetImage(second);
+    StepSeconds(0.15f);
+    EXPECT_EQ(show.state(), ImageShow::State::Out);
+    EXPECT_EQ(image.sprite, first);
+    EXPECT_LT(image.colour.a, 0.6f);
+    StepSeconds(0.2f);
+    EXPECT_EQ(show.state(), ImageShow::State::In);
+    EXPECT_EQ(image.sprite, second);
 }
 
 }
