@@ -1,6 +1,7 @@
 #include "HandlingTest.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/lighting/Light.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "game/interaction/FlyToCameraHelper.h"
 #include "game/interaction/Interaction.h"
 #include "game/interaction/sources/SwitchInteractionHelper.h"
@@ -105,6 +106,30 @@ TEST_F(ControlHelpers, ALeverDimsALampAndEasesBackWhenLetGo)
     EXPECT_NEAR(lamp.intensity, 4, 0.3f);
     player.Wait(0.6f);
     EXPECT_EQ(lamp.intensity, 2);
+}
+
+TEST_F(ControlHelpers, ALeverScrubsOneTimelineAndSetsTheSpeedOfAnother)
+{
+    Start(R"({ "name": "Scrubbed", "components": { "PlayableDirector": { "timeline": { "duration": 3 } } } },
+        { "name": "Spun", "components": { "PlayableDirector": { "timeline": { "duration": 3 } } } },
+        { "name": "Lever", "template": "test/Lever", "components": { "ControllableEffect": [
+            { "_type": "AnimationScrub", "_scrubTimeline": "Scrubbed", "_minTime": 1, "_maxTime": 3 },
+            { "_type": "AnimationSpeed", "_speedTimeline": "Spun", "_minSpeed": 0, "_maxSpeed": 4 }] } })");
+    auto& scrubbed = Find<PlayableDirector>("Scrubbed");
+    auto& spun = Find<PlayableDirector>("Spun");
+    EXPECT_TRUE(scrubbed.isPlaying());
+    EXPECT_EQ(spun.time(), 0);
+
+    Find<DRELK_ArtificialRotator>("Lever").SetValue(40);
+    Step();
+    EXPECT_NEAR(scrubbed.time(), 2, 1e-4);
+    StepSeconds(1);
+    EXPECT_NEAR(scrubbed.time(), 2, 1e-4);
+
+    // At twice its speed, it wraps round once.
+    spun.setTime(2.5);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(spun.time(), 0.5, 0.03);
 }
 
 TEST_F(ControlHelpers, ASliderTicksAtEachStepInTheHandThatHoldsIt)
