@@ -144,6 +144,17 @@ TEST_F(ControlHelpers, ASliderTicksAtEachStepInTheHandThatHoldsIt)
     EXPECT_THAT(player.driver().TakePulses(), ElementsAre(tick, tick));
 }
 
+TEST_F(ControlHelpers, ASliderThatStartsAlongTicksOnlyAtTheStepsThatItPasses)
+{
+    Start(R"({ "name": "Bolt", "position": [0, 1.2, 0.6], "components": { "PhysicsSlider": { "axis": "X", "startPosition": 0.15 },
+        "SliderMoveHaptics": { "_hapticSpacing": 0.1 } }, "children": [{ "template": "test/Block", "scale": 0.08 }] })");
+    player.Grab(PositionOf("Bolt"), Hand::Left);
+    player.driver().TakePulses();
+    player.Reach(PositionOf("Bolt") + kRight * 0.1f, Hand::Left, 1);
+    player.Wait(0.2f);
+    EXPECT_EQ(player.driver().TakePulses().size(), 1);
+}
+
 TEST_F(ControlHelpers, TheDoorsShutBehindWhatLeavesAndHideTheInterior)
 {
     Start(R"({ "name": "Left door", "template": "test/Lever", "position": [-1, 1, 3],
