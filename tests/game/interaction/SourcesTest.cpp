@@ -146,7 +146,8 @@ TEST_F(ControlHelpers, ASliderTicksAtEachStepInTheHandThatHoldsIt)
 
 TEST_F(ControlHelpers, ASliderThatStartsAlongTicksOnlyAtTheStepsThatItPasses)
 {
-    Start(R"({ "name": "Bolt", "position": [0, 1.2, 0.6], "components": { "PhysicsSlider": { "axis": "X", "startPosition": 0.15 },
+    Start(
+        R"({ "name": "Bolt", "position": [0, 1.2, 0.6], "components": { "PhysicsSlider": { "axis": "X", "startPosition": 0.15 },
         "SliderMoveHaptics": { "_hapticSpacing": 0.1 } }, "children": [{ "template": "test/Block", "scale": 0.08 }] })");
     player.Grab(PositionOf("Bolt"), Hand::Left);
     player.driver().TakePulses();
