@@ -1,6 +1,9 @@
 #include "HandlingTest.h"
+#include "support/Sounds.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/lighting/Light.h"
+#include "engine/sound/AudioClip.h"
+#include "engine/sound/AudioSource.h"
 #include "game/interaction/FlyToCameraHelper.h"
 #include "game/interaction/Interaction.h"
 #include "game/interaction/sources/SwitchInteractionHelper.h"
@@ -49,6 +52,35 @@ TEST_F(Sources, ALookMustLastAndHaveAClearView)
     Find("Wall").SetActive(true);
     StepSeconds(1);
     EXPECT_THAT(TakeJournal(), ElementsAre("+Sign", "-Sign"));
+}
+
+TEST_F(Sources, AudioPlaysAfterItsDelayAndOnlyACompletionTriesASwitchedOffSource)
+{
+    Write("test/Chime.wav", ToneFile(3));
+    Write("test/Clunk.wav", ToneFile(3, 200));
+    Start(R"({ "template": "common/audio/SoundEffects" }, { "name": "Bell", "template": "test/Floater", "components": {
+        "PickUpInteraction": { "_uncompleteOnDrop": true }, "AudioSource": {}, "InteractionAudio": {
+        "_completeAudioClip": "test/Chime", "_completeDelay": 0.5, "_uncompleteAudioClip": "test/Clunk" } } })");
+    auto& source = Find<AudioSource>("Bell");
+    const auto clip = [&] { return source.clip ? source.clip->name() : ""; };
+
+    player.Grab(PositionOf("Bell"));
+    StepSeconds(0.3f);
+    EXPECT_EQ(clip(), "Chime");
+    EXPECT_EQ(source.time(), 0);
+    StepSeconds(0.5f);
+    EXPECT_GT(source.time(), 0);
+
+    constexpr std::string_view kRefused = "because its source is switched off";
+    source.setEnabled(false);
+    player.LetGo();
+    EXPECT_EQ(clip(), "Clunk");
+    EXPECT_FALSE(WasLogged(kRefused));
+    player.Grab(PositionOf("Bell"));
+    EXPECT_EQ(clip(), "Chime");
+    EXPECT_TRUE(WasLogged(kRefused));
+    EXPECT_FALSE(source.isPlaying());
+    player.LetGo();
 }
 
 using Flights = HandlingTest;
