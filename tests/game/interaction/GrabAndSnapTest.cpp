@@ -52,6 +52,30 @@ TEST_F(Grabbing, ADragMustBeLongAndSlowEnough)
     }
 }
 
+TEST_F(Grabbing, ADragPosesItsTimelineAndAFailedOneSetsItBack)
+{
+    Write("test/Pull", R"({ "type": "TimelineAsset", "duration": 1, "tracks": [{ "type": "AnimationTrack", "clips": [
+        { "clip": { "curves": { "Pin:position.z": [[0, 0], [1, 1]] } } }] }] })");
+    Start(R"({ "name": "Plug", "template": "test/Floater", "components": { "PreGrabHandler": { "_timeline": "test/Pull" } },
+        "children": [{ "name": "Pin" }] },
+        { "template": "common/audio/SoundEffects" })");
+    const Transform& pin = Find("Pin").transform();
+    player.Grab(kAhead);
+    player.Reach(kAhead + kUp * 0.3f, Hand::Right, 0.05f);
+    player.Wait(0.1f);
+    EXPECT_EQ(Held(), "");
+    EXPECT_EQ(pin.localPosition().z, 0);
+    player.LetGo();
+
+    player.Grab(kAhead);
+    player.Reach(kAhead + kUp * 0.1f, Hand::Right, 0.6f);
+    EXPECT_NEAR(pin.localPosition().z, 0.5f, 0.05f);
+    player.Reach(kAhead + kUp * 0.3f, Hand::Right, 0.3f);
+    player.Wait(0.1f);
+    EXPECT_EQ(Held(), "Plug");
+    player.LetGo();
+}
+
 TEST_F(Grabbing, FollowsOnToASecondControlAndBack)
 {
     Start(R"({ "name": "Latch", "template": "test/Lever", "components": {
