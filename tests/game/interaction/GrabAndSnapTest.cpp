@@ -56,7 +56,8 @@ TEST_F(Grabbing, ADragPosesItsTimelineAndAFailedOneSetsItBack)
 {
     Write("test/Pull", R"({ "type": "TimelineAsset", "duration": 1, "tracks": [{ "type": "AnimationTrack", "clips": [
         { "clip": { "curves": { "Pin:position.z": [[0, 0], [1, 1]] } } }] }] })");
-    Start(R"({ "name": "Plug", "template": "test/Floater", "components": { "PreGrabHandler": { "_timeline": "test/Pull" } },
+    Start(
+        R"({ "name": "Plug", "template": "test/Floater", "components": { "PreGrabHandler": { "_timeline": "test/Pull" } },
         "children": [{ "name": "Pin" }] },
         { "template": "common/audio/SoundEffects" })");
     const Transform& pin = Find("Pin").transform();

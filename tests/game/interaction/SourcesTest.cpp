@@ -1,5 +1,4 @@
 #include "HandlingTest.h"
-#include "support/Sounds.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/lighting/Light.h"
 #include "engine/sound/AudioClip.h"
@@ -8,6 +7,7 @@
 #include "game/interaction/Interaction.h"
 #include "game/interaction/sources/ControllableInteractions.h"
 #include "game/interaction/sources/SwitchInteractionHelper.h"
+#include "support/Sounds.h"
 #include "toolkit/controllables/DRELK_ArtificialRotator.h"
 
 namespace qel {
@@ -57,8 +57,9 @@ TEST_F(Sources, ALookMustLastAndHaveAClearView)
 
 TEST_F(Sources, ALookCanAskOnlyThatARendererIsInThePicture)
 {
-    Start(R"({ "name": "Sign", "position": [3, 1.6, 0], "components": { "LookAtInteraction": { "_mode": "FrustumCheck", "_frustumCheckRenderer": "Sign/Board", "_checkClearView": false } },
-        "children": [{ "name": "Board", "template": "test/Block" }] })");
+    Start(R"({ "name": "Sign", "position": [3, 1.6, 0], "children": [{ "name": "Board", "template": "test/Block" }],
+        "components": { "LookAtInteraction": { "_mode": "FrustumCheck", "_frustumCheckRenderer": "Sign/Board",
+                                               "_checkClearView": false } } })");
     WatchInteraction("Sign");
     player.LookAt(Vec3(-3, 1.6f, 0));
     StepSeconds(1);
@@ -174,11 +175,11 @@ TEST_F(Flights, FlyBackOnReleaseTurnsHomeWhenNotOrNoLongerHeld)
     int finishes = 0;
     flight.StartFly(nullptr, [&](Object&) { ++finishes; });
     Step();
-    EXPECT_EQ(finishes, 1) ;
+    EXPECT_EQ(finishes, 1);
     player.Grab(PositionOf("Shell"));
     flight.StartFly(nullptr, nullptr);
     StepSeconds(3);
-    EXPECT_EQ(finishes, 1) ;
+    EXPECT_EQ(finishes, 1);
     player.LetGo();
     StepSeconds(2);
     EXPECT_EQ(finishes, 2);

@@ -178,8 +178,10 @@ TEST_F(SceneClips, AHandThatLeavesAColliderJumpsOnlyWhileTheClipIsCurrent)
 
 TEST_F(SceneClips, ACustomTargetFeelsOnlyItsCollider)
 {
-    PlayableDirector& director = Play(R"({ "type": "ColliderTriggerAsset", "duration": 10, "_targetMode": "Custom",
-        "_customTarget": "./Gate", "_collider": "./Bell", "_onComplete": )" + kJump + "}",
+    const std::string clip = R"({ "type": "ColliderTriggerAsset", "duration": 10, "_targetMode": "Custom",
+        "_customTarget": "./Gate", "_collider": "./Bell", "_onComplete": )";
+    PlayableDirector& director = Play(
+        clip + kJump + "}",
         R"({ "name": "Gate", "template": "test/Ball", "position": [2, 1, 0], "components": { "SphereCollider": { "trigger": true } } },
            { "name": "Other", "template": "test/Ball", "position": [2, 1, 2] },
            { "name": "Bell", "template": "test/Ball", "position": [2, 1, 4] })");
