@@ -1,7 +1,9 @@
 #include "HandlingTest.h"
 #include "game/interaction/Interaction.h"
+#include "game/interaction/grab/EnableSceneObjectOnGrab.h"
 #include "game/interaction/snap/VaskSnapDropZone.h"
 #include "toolkit/controllables/DRELK_BaseControllable.h"
+#include "toolkit/rig/PlayerRig.h"
 #include "toolkit/rig/SDK_PlayStationVRInput.h"
 
 namespace qel {
@@ -75,6 +77,26 @@ TEST_F(Grabbing, ADragPosesItsTimelineAndAFailedOneSetsItBack)
     player.Wait(0.1f);
     EXPECT_EQ(Held(), "Plug");
     player.LetGo();
+}
+
+TEST_F(Grabbing, AHandShowsAnObjectWhileItHoldsOneOfTheRightName)
+{
+    Start(R"({ "name": "Torch", "template": "test/Floater" },
+        { "name": "torch", "template": "test/Floater", "position": [0.4, 1.2, 0.6] },
+        { "name": "Beam", "active": false })");
+    auto& shows = PlayerRig::handObject(Hand::Right)->AddComponent<EnableSceneObjectOnGrab>();
+    *shows.FindField("_objectName").As<std::string>() = "Torch";
+    *shows.FindField("_sceneObject").As<Ref<Object>>() = Find("Beam");
+    Step();
+
+    const Object& beam = Find("Beam");
+    player.Grab(PositionOf("torch"));
+    EXPECT_FALSE(beam.isActiveSelf());
+    player.LetGo();
+    player.Grab(PositionOf("Torch"));
+    EXPECT_TRUE(beam.isActiveSelf());
+    player.LetGo();
+    EXPECT_FALSE(beam.isActiveSelf());
 }
 
 TEST_F(Grabbing, FollowsOnToASecondControlAndBack)
