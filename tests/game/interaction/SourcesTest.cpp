@@ -1,10 +1,14 @@
 #include "HandlingTest.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/lighting/Light.h"
+#include "engine/sound/AudioClip.h"
+#include "engine/sound/AudioSource.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "game/interaction/FlyToCameraHelper.h"
 #include "game/interaction/Interaction.h"
+#include "game/interaction/sources/ControllableInteractions.h"
 #include "game/interaction/sources/SwitchInteractionHelper.h"
+#include "support/Sounds.h"
 #include "toolkit/controllables/DRELK_ArtificialRotator.h"
 
 namespace qel {
@@ -52,6 +56,80 @@ TEST_F(Sources, ALookMustLastAndHaveAClearView)
     EXPECT_THAT(TakeJournal(), ElementsAre("+Sign", "-Sign"));
 }
 
+TEST_F(Sources, ALookCanAskOnlyThatARendererIsInThePicture)
+{
+    Start(R"({ "name": "Sign", "position": [3, 1.6, 0], "children": [{ "name": "Board", "template": "test/Block" }],
+        "components": { "LookAtInteraction": { "_mode": "FrustumCheck", "_frustumCheckRenderer": "Sign/Board",
+                                               "_checkClearView": false } } })");
+    WatchInteraction("Sign");
+    player.LookAt(Vec3(-3, 1.6f, 0));
+    StepSeconds(1);
+    EXPECT_THAT(TakeJournal(), IsEmpty());
+    player.LookAt(Vec3(3, 1.6f, 0.5f));
+    StepSeconds(1);
+    EXPECT_THAT(TakeJournal(), ElementsAre("+Sign"));
+    player.LookAt(Vec3(-3, 1.6f, 0));
+    StepSeconds(0.2f);
+    EXPECT_THAT(TakeJournal(), ElementsAre("-Sign"));
+}
+
+TEST_F(Sources, EveryGrabCompletesAPickUp)
+{
+    Start(R"({ "name": "Cup", "template": "test/Floater", "components": { "PickUpInteraction": {} } })");
+    WatchInteraction("Cup");
+    player.Grab(PositionOf("Cup"));
+    player.LetGo();
+    player.Grab(PositionOf("Cup"));
+    player.LetGo();
+    EXPECT_THAT(TakeJournal(), ElementsAre("+Cup", "+Cup"));
+}
+
+TEST_F(Sources, AudioPlaysAfterItsDelayAndOnlyACompletionTriesASwitchedOffSource)
+{
+    Write("test/Chime.wav", ToneFile(3));
+    Write("test/Clunk.wav", ToneFile(3, 200));
+    Start(R"({ "template": "common/audio/SoundEffects" }, { "name": "Bell", "template": "test/Floater", "components": {
+        "PickUpInteraction": { "_uncompleteOnDrop": true }, "AudioSource": {}, "InteractionAudio": {
+        "_completeAudioClip": "test/Chime", "_completeDelay": 0.5, "_uncompleteAudioClip": "test/Clunk" } } })");
+    auto& source = Find<AudioSource>("Bell");
+    const auto clip = [&] { return source.clip ? source.clip->name() : ""; };
+
+    player.Grab(PositionOf("Bell"));
+    StepSeconds(0.3f);
+    EXPECT_EQ(clip(), "Chime");
+    EXPECT_EQ(source.time(), 0);
+    StepSeconds(0.5f);
+    EXPECT_GT(source.time(), 0);
+
+    constexpr std::string_view kRefused = "because its source is switched off";
+    source.setEnabled(false);
+    player.LetGo();
+    EXPECT_EQ(clip(), "Clunk");
+    EXPECT_FALSE(WasLogged(kRefused));
+    player.Grab(PositionOf("Bell"));
+    EXPECT_EQ(clip(), "Chime");
+    EXPECT_TRUE(WasLogged(kRefused));
+    EXPECT_FALSE(source.isPlaying());
+    player.LetGo();
+}
+
+TEST_F(Sources, ATwiddleCompletesAndSwitchingItOffForgetsThat)
+{
+    Start(R"({ "name": "Lever", "template": "test/Lever", "components": {
+        "DRELK_ArtificialRotator": { "twiddleAngle": 100, "twiddleTimeout": 1 }, "ArtificialRotatorTwiddleInteraction": {} } })");
+    WatchInteraction("Lever");
+    player.Grab(kKnob);
+    player.Turn(kAhead, kRight, 60);
+    EXPECT_THAT(TakeJournal(), IsEmpty());
+    player.Turn(kAhead, kRight, -60);
+    EXPECT_THAT(TakeJournal(), ElementsAre("+Lever"));
+    auto& twiddle = Find<ArtificialRotatorTwiddleInteraction>("Lever");
+    EXPECT_TRUE(twiddle.isInteractionComplete());
+    twiddle.setEnabled(false);
+    EXPECT_FALSE(twiddle.isInteractionComplete());
+    EXPECT_THAT(TakeJournal(), IsEmpty());
+}
+
 using Flights = HandlingTest;
 
 TEST_F(Flights, ComeHomeAsTheyLeftAndKeepEveryCallback)
@@ -86,6 +164,27 @@ TEST_F(Flights, CanEndByShrinkingToNothing)
     StepSeconds(1.1f);
     EXPECT_TRUE(flight.isFinished());
     EXPECT_EQ(flight.transform().localScale(), Vec3(0));
+}
+
+TEST_F(Flights, FlyBackOnReleaseTurnsHomeWhenNotOrNoLongerHeld)
+{
+    Start(R"({ "name": "Shell", "template": "test/Floater", "position": [0.3, 1, 0.5], "components": {
+        "PickUpInteraction": { "_uncompleteOnDrop": true },
+        "FlyToCameraHelper": { "_cameraOffset": [0, 0, 0.5], "_velocity": 2, "_rotationSpeed": 90,
+                               "_timeInFrontOfCamera": 1, "_flyMode": "FlyBackOnRelease" } } })");
+    auto& flight = Find<FlyToCameraHelper>();
+    int finishes = 0;
+    flight.StartFly(nullptr, [&](Object&) { ++finishes; });
+    Step();
+    EXPECT_EQ(finishes, 1);
+    player.Grab(PositionOf("Shell"));
+    flight.StartFly(nullptr, nullptr);
+    StepSeconds(3);
+    EXPECT_EQ(finishes, 1);
+    player.LetGo();
+    StepSeconds(2);
+    EXPECT_EQ(finishes, 2);
+    EXPECT_THAT(PositionOf("Shell"), Near(Vec3(0.3f, 1, 0.5f)));
 }
 
 using ControlHelpers = HandlingTest;

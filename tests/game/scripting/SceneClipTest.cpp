@@ -176,6 +176,23 @@ TEST_F(SceneClips, AHandThatLeavesAColliderJumpsOnlyWhileTheClipIsCurrent)
     EXPECT_GT(director.time(), 15);
 }
 
+TEST_F(SceneClips, ACustomTargetFeelsOnlyItsCollider)
+{
+    const std::string clip = R"({ "type": "ColliderTriggerAsset", "duration": 10, "_targetMode": "Custom",
+        "_customTarget": "./Gate", "_collider": "./Bell", "_onComplete": )";
+    PlayableDirector& director = Play(
+        clip + kJump + "}",
+        R"({ "name": "Gate", "template": "test/Ball", "position": [2, 1, 0], "components": { "SphereCollider": { "trigger": true } } },
+           { "name": "Other", "template": "test/Ball", "position": [2, 1, 2] },
+           { "name": "Bell", "template": "test/Ball", "position": [2, 1, 4] })");
+    Find("Other").transform().setPosition({2, 1, 0});
+    StepSeconds(0.2f);
+    EXPECT_LT(director.time(), 15);
+    Find("Bell").transform().setPosition({2, 1, 0});
+    StepSeconds(0.2f);
+    EXPECT_GT(director.time(), 15);
+}
+
 TEST_F(SceneClips, AHeadWithABodyFeelsACollider)
 {
     PlayableDirector& director = Play(
