@@ -147,7 +147,8 @@ TEST_F(Music, WhatIsMissingOrMakesNoBarIsReportedAndPlaysSafely)
                                           HasSubstr("Can't find music variant Missing!")));
     EXPECT_EQ(PlayersNamed("Loop"), 1);
     music.currentPlayer()->FadeInPart("Up", 1);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("On track Loop someone is looking for a variant that does not exist. ")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("On track Loop someone is looking for a variant that does not exist. ")));
 
     // A loop with no tempo has no bars, so a sting over it starts at once; fades of no time are done in a frame,
     // even while time stands still.

@@ -20,8 +20,10 @@ protected:
         std::string entries;
         for (const char* name : {"Step", "Max", "MaxLeave", "Min", "MinLeave", "Start", "Stop", "Once"})
             entries += fmt::format(R"({{ "_soundName": "{}", "_sound": {{ "_clip": ["test/Tone"] }} }},)", name);
-        Write("test/Bank", R"({ "type": "SoundEffectGroupData", "_defaultSourceTemplate": { "_spacialBlend": 1 }, "_dictionary": [)" +
-                               entries + R"({ "_soundName": "Hum", "_sound": { "_clip": ["test/Tone"], "_loop": true } }] })");
+        Write(
+            "test/Bank",
+            R"({ "type": "SoundEffectGroupData", "_defaultSourceTemplate": { "_spacialBlend": 1 }, "_dictionary": [)" +
+                entries + R"({ "_soundName": "Hum", "_sound": { "_clip": ["test/Tone"], "_loop": true } }] })");
     }
 
     void Start(std::string_view objects)
@@ -58,10 +60,12 @@ protected:
 
 TEST_F(WorldSounds, AnEmitterPlaysWithinItsRangeAndStopsALittleBeyond)
 {
-    Start(R"({ "name": "Hum", "position": [0, 0, 30], "components": { "SoundEffectEmitter": { "_soundEffectName": "Hum" } } },
+    Start(
+        R"({ "name": "Hum", "position": [0, 0, 30], "components": { "SoundEffectEmitter": { "_soundEffectName": "Hum" } } },
              { "name": "Bell", "position": [0, 0, 30], "components": { "SoundEffectEmitter": { "_soundEffectName": "Once" } } })");
     auto& hum = Find<SoundEffectEmitter>("Hum");
-    for (const auto& [metres, playing] : {std::pair(10.2f, false), {9.9f, true}, {10.45f, true}, {10.55f, false}, {9.9f, true}}) {
+    for (const auto& [metres, playing] :
+         {std::pair(10.2f, false), {9.9f, true}, {10.45f, true}, {10.55f, false}, {9.9f, true}}) {
         PlaceAhead("Hum", metres);
         EXPECT_EQ(hum.isPlaying(), playing) << metres;
         EXPECT_EQ(Playing("Hum"), int(playing)) << metres;

@@ -50,7 +50,7 @@ private:
     std::shared_ptr<const Track> _track;
     const Variant* _variant = nullptr;
     std::vector<Ref<AudioSourceHelper>> _audioSource;  ///< "Part0", "Part1" and so on, all looping.
-    std::vector<bool> _audioSourceEnable;               ///< For each part of the variant: it is meant to be heard.
+    std::vector<bool> _audioSourceEnable;              ///< For each part of the variant: it is meant to be heard.
     Ref<AudioSourceHelper> _introAudioSource;
     bool _fadingToStop = false;
     bool _isFinished = false;

@@ -87,8 +87,8 @@ void MusicSystem::OnFrame()
     if (!_nextMusicTrackName.empty()) {
         if (_currentMusicPlayer)
             std::exchange(_currentMusicPlayer, nullptr)->object().Destroy();
-        _currentMusicPlayer = StartMusicPlayer("Loop", _nextMusicTrackName, _nextMusicTrackVariantName,
-                                               _nextMusicTrackFadeTime);
+        _currentMusicPlayer =
+            StartMusicPlayer("Loop", _nextMusicTrackName, _nextMusicTrackVariantName, _nextMusicTrackFadeTime);
         _nextMusicTrackName.clear();
     } else if (_currentMusicPlayer) {
         _currentMusicPlayer->FadeIn(kStingFade);

@@ -47,7 +47,8 @@ Routine AudioTrigger::PlayClip(AudioClipPtr clip, Ref<Object> holder, float volu
 
 void RandomAudio::Describe(TypeBuilder<RandomAudio>& type)
 {
-    type.Field("randomSounds", &RandomAudio::randomSounds).Operation("StartRandomAudio", &RandomAudio::StartRandomAudio);
+    type.Field("randomSounds", &RandomAudio::randomSounds)
+        .Operation("StartRandomAudio", &RandomAudio::StartRandomAudio);
 }
 
 void RandomAudio::StartRandomAudio(float delay)

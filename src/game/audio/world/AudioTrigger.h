@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/scene/Component.h"
 #include "engine/sound/AudioClip.h"
 #include "engine/sound/AudioMixer.h"
 #include "engine/system/PerRun.h"
-#include "engine/scene/Component.h"
 
 namespace qel {
 
@@ -16,8 +16,8 @@ public:
     static AudioTrigger* instance() { return _instance->get(); }
 
     /// The pitch is used only within 0.5 to 2. Delay and distances are in seconds and metres.
-    void PlayClipAt(AudioClipPtr clip, Vec3 position, float volume, bool threedee, float minDistance,
-                    float maxDistance, float delay, float pitch);
+    void PlayClipAt(AudioClipPtr clip, Vec3 position, float volume, bool threedee, float minDistance, float maxDistance,
+                    float delay, float pitch);
 
     void OnCreate() override { *_instance = this; }
 

@@ -50,14 +50,14 @@ void ControllableAudio::OnCreate()
     }
     if (!std::exchange(_registered, true)) {
         _controllable->valueChanged.Add(this, &ControllableAudio::ValueChanged);
-        _controllable->maxLimitReached.Add(
-            this, [this] { Limit(_maximumLimitEnterEffectName, _maximumLimitEnterHaptics); });
-        _controllable->maxLimitExited.Add(
-            this, [this] { Limit(_maximumLimitLeaveEffectName, _maximumLimitLeaveHaptics); });
-        _controllable->minLimitReached.Add(
-            this, [this] { Limit(_minimumLimitEnterEffectName, _minimumLimitEnterHaptics); });
-        _controllable->minLimitExited.Add(
-            this, [this] { Limit(_minimumLimitLeaveEffectName, _minimumLimitLeaveHaptics); });
+        _controllable->maxLimitReached.Add(this,
+                                           [this] { Limit(_maximumLimitEnterEffectName, _maximumLimitEnterHaptics); });
+        _controllable->maxLimitExited.Add(this,
+                                          [this] { Limit(_maximumLimitLeaveEffectName, _maximumLimitLeaveHaptics); });
+        _controllable->minLimitReached.Add(this,
+                                           [this] { Limit(_minimumLimitEnterEffectName, _minimumLimitEnterHaptics); });
+        _controllable->minLimitExited.Add(this,
+                                          [this] { Limit(_minimumLimitLeaveEffectName, _minimumLimitLeaveHaptics); });
     }
 
     if (!_source)

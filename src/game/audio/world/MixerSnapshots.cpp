@@ -11,7 +11,8 @@ void IntroSnapshotFadeIn::Describe(TypeBuilder<IntroSnapshotFadeIn>& type)
 
 void KorvelSnapshotFadeOut::Describe(TypeBuilder<KorvelSnapshotFadeOut>& type)
 {
-    type.Field("enterKorvel", &KorvelSnapshotFadeOut::enterKorvel).Operation("FadeOut", &KorvelSnapshotFadeOut::FadeOut);
+    type.Field("enterKorvel", &KorvelSnapshotFadeOut::enterKorvel)
+        .Operation("FadeOut", &KorvelSnapshotFadeOut::FadeOut);
 }
 
 }

@@ -87,8 +87,8 @@ void SoundEffectEmitter::OnDrawDebug()
     if (!sound)
         return;
     const AudioSourceTemplateData* settings = sound->_sourceTemplate ? sound->_sourceTemplate.get()
-                                              : sound->_group          ? sound->_group->_defaultSourceTemplate.get()
-                                                                       : nullptr;
+                                              : sound->_group        ? sound->_group->_defaultSourceTemplate.get()
+                                                                     : nullptr;
     if (!settings)
         return;
     const Vec3 centre = transform().TransformPoint(sound->_sourceOffset);
