@@ -1,3 +1,4 @@
+#include "engine/data/Assets.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/sound/AudioSource.h"
 #include "game/audio/SoundEffectSystem.h"
@@ -26,12 +27,12 @@ protected:
                 entries + R"({ "_soundName": "Hum", "_sound": { "_clip": ["test/Tone"], "_loop": true } }] })");
     }
 
-    void Start(std::string_view objects)
+    void Start(std::string_view objects, int channels = 24)
     {
-        ToolkitTest::Start(R"({ "template": "common/audio/SoundEffects",
-            "components": { "SoundEffectSystem": { "_soundEffectGroup": ["test/Bank"] } } },
-            { "name": "Clips", "components": { "AudioTrigger": {} } },)" +
-                           std::string(objects));
+        ToolkitTest::Start(fmt::format(R"({{ "template": "common/audio/SoundEffects",
+            "components": {{ "SoundEffectSystem": {{ "_soundEffectGroup": ["test/Bank"], "_maxChannels": {} }} }} }},)",
+                                       channels) +
+                           R"({ "name": "Clips", "components": { "AudioTrigger": {} } },)" + std::string(objects));
     }
 
     /// Of the channels that play it now.
@@ -86,6 +87,24 @@ TEST_F(WorldSounds, AnEmitterPlaysWithinItsRangeAndStopsALittleBeyond)
     Find<SoundEffectEmitter>("Bell").setEnabled(false);
     Step();
     EXPECT_EQ(Playing("Once"), 1);
+}
+
+TEST_F(WorldSounds, AnEmitterLeavesAloneTheSoundThatHasTakenOverItsChannel)
+{
+    Start(
+        R"({ "name": "Bell", "position": [0, 0, 30], "components": { "SoundEffectEmitter": { "_soundEffectName": "Once" } } },
+             { "name": "Engine", "position": [0, 0, 30] })",
+        1);
+    PlaceAhead("Bell", 2);
+    EXPECT_EQ(Playing("Once"), 1);
+    StepSeconds(1.1f);
+    SoundEffect("Hum").Play(Find("Engine").transform());
+    PlaceAhead("Bell", 12);
+    EXPECT_FALSE(Find<SoundEffectEmitter>("Bell").isPlaying());
+    PlaceAhead("Bell", 2);
+    Find<SoundEffectEmitter>("Bell").setEnabled(false);
+    Step();
+    EXPECT_EQ(Playing("Hum"), 1);
 }
 
 TEST_F(WorldSounds, AControlSoundsItsStepsLimitsAndMovement)
@@ -165,6 +184,27 @@ TEST_F(WorldSounds, AmbienceComesFromBelowAndToTheLeftOfTheCamera)
     EXPECT_THAT(offset.x, testing::AllOf(testing::Ge(-6.f), testing::Le(-3.f)));
     EXPECT_THAT(offset.y, testing::AllOf(testing::Ge(-6.f), testing::Le(-3.f)));
     EXPECT_NEAR(offset.z, 0, 1e-3f);
+}
+
+TEST_F(WorldSounds, AScenesSnapshotMovesTheMixer)
+{
+    Write("test/Mixer",
+          R"({ "type": "AudioMixer", "groups": [{ "name": "Master" }], "exposed": { "Level": "Master.volume" },
+        "snapshots": { "Normal": {}, "Hushed": { "Master.volume": -20 } } })");
+    Start(
+        R"({ "name": "Waking", "components": { "IntroSnapshotFadeIn": { "wakingUp": "test/Mixer:Hushed", "timer": 2 } } })");
+    const auto level = [] { return *Assets::Load<AudioMixer>("test/Mixer")->GetFloat("Level"); };
+    EXPECT_LT(level(), -1);
+    EXPECT_GT(level(), -6);
+    StepSeconds(0.7f);
+    EXPECT_NEAR(level(), -10, 1);
+    StepSeconds(1.1f);
+    EXPECT_FLOAT_EQ(level(), -20);
+
+    Load(
+        R"({ "name": "Entering", "components": { "KorvelSnapshotFadeOut": { "enterKorvel": "test/Mixer:Normal" } } })");
+    StepSeconds(1.1f);
+    EXPECT_FLOAT_EQ(level(), 0);
 }
 
 }

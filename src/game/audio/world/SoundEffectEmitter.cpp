@@ -35,7 +35,7 @@ void SoundEffectEmitter::OnEnable()
 void SoundEffectEmitter::Exit()
 {
     _exit = true;
-    if (_playing && _channel)
+    if (_playing && Owns(_channel.get()))
         _channel->StopIfLooping();
     _channel = nullptr;
     _playing = false;
@@ -65,7 +65,7 @@ void SoundEffectEmitter::UpdateDistance()
     const float range = _maxDistance * _maxDistance;
     if (_playing) {
         if (squared > range * (1 + HYSTERESIS)) {
-            SoundEffect::Stop(_channel.get());
+            SoundEffect::Stop(Owns(_channel.get()) ? _channel.get() : nullptr);
             _channel = nullptr;
             _playing = false;
         }
@@ -73,6 +73,13 @@ void SoundEffectEmitter::UpdateDistance()
         _channel = _soundEffectName.Play(transform());
         _playing = true;
     }
+}
+
+bool SoundEffectEmitter::Owns(const SoundChannel* channel) const
+{
+    // Once its sound has ended, the channel may have gone to another.
+    return channel && channel->location() == &transform() && channel->sound() &&
+           channel->sound()->_name.hash() == _soundEffectName.name().hash();
 }
 
 void SoundEffectEmitter::Restart()

@@ -34,6 +34,7 @@ public:
 private:
     Routine Checking();
     void Exit();
+    bool Owns(const SoundChannel* channel) const;
 
     SoundEffect _soundEffectName;
     float _maxDistance = 10;  ///< Metres.
