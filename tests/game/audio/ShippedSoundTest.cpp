@@ -68,6 +68,7 @@ TEST_F(ShippedSound, EachPlaceHasItsMusicAndNothingClips)
         const MusicPlayer* loop = MusicSystem::instance()->currentPlayer();
         ASSERT_NE(loop, nullptr) << track;
         EXPECT_EQ(loop->currentVariant(), &MusicSystem::instance()->musicData()->GetTrack(track)->_variant[0]);
+        EXPECT_EQ(loop->object().scene(), MusicSystem::instance()->object().scene());
 
         const std::vector<float> heard = Audio::Get().TakeRecording();
         const float peak = std::ranges::max(heard, {}, [](float sample) { return std::abs(sample); });
