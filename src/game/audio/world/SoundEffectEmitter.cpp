@@ -19,7 +19,7 @@ void SoundEffectEmitter::Describe(TypeBuilder<SoundEffectEmitter>& type)
 void SoundEffectEmitter::OnFirstFrame()
 {
     _started = true;
-    StartRoutine(Checking());
+    _checking = StartRoutine(Checking());
 }
 
 void SoundEffectEmitter::OnEnable()
@@ -29,7 +29,9 @@ void SoundEffectEmitter::OnEnable()
         return;
     _exit = false;
     UpdateDistance();
-    StartRoutine(Checking());
+    // One that was told to end, but has not woken to see it yet, would go on beside the new one.
+    _checking.Stop();
+    _checking = StartRoutine(Checking());
 }
 
 void SoundEffectEmitter::Exit()

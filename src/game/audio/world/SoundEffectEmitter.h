@@ -43,6 +43,7 @@ private:
     Ref<SoundChannel> _channel;
     Ref<Transform> _headset;
     bool _exit = false;
+    RoutineHandle _checking;
     bool _started = false;  ///< Its first frame has passed.
 };
 
