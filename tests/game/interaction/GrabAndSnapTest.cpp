@@ -1,4 +1,5 @@
 #include "HandlingTest.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "game/interaction/Interaction.h"
 #include "game/interaction/snap/VaskSnapDropZone.h"
 #include "toolkit/controllables/DRELK_BaseControllable.h"
@@ -49,6 +50,48 @@ TEST_F(Grabbing, ADragMustBeLongAndSlowEnough)
         player.Wait(0.3f);
         EXPECT_EQ(Held(), held) << metres << " m in " << seconds << " s";
         player.LetGo();
+    }
+}
+
+TEST_F(Grabbing, ADragPlaysItsTimelineAndAFailedOneRewindsIt)
+{
+    Write("test/Unplug", R"({ "type": "TimelineAsset", "duration": 1, "tracks": [
+        { "type": "AnimationTrack", "clips": [{ "duration": 1, "clip": { "curves": { "Prong:position.z": [[0, 0], [1, 0.1]] } } }] }] })");
+    Start(R"({ "name": "Plug", "template": "test/Floater", "children": [{ "name": "Prong" }],
+            "components": { "PreGrabHandler": { "_timeline": "test/Unplug" } } },
+        { "name": "Wired", "template": "test/Floater", "position": [0.4, 1.2, 0.6],
+          "components": { "PlayableDirector": {}, "PreGrabHandler": { "_timeline": "test/Unplug" } } },
+        { "template": "common/audio/SoundEffects" })");
+    EXPECT_TRUE(
+        WasLogged("Playable Director already present on object 'Wired'! Remove this or PreGrabHandler won't work!"));
+    const Transform& prong = Find("Prong").transform();
+    player.Grab(kAhead);
+    player.Reach(kAhead + kUp * 0.1f, Hand::Right, 0.5f);
+    EXPECT_NEAR(prong.localPosition().z, 0.05f, 0.005f);
+    player.Release(ControllerButton::Grip);
+
+    player.Grab(kAhead);
+    player.Reach(kAhead + kUp * 0.3f, Hand::Right, 0.05f);
+    player.Wait(0.1f);
+    EXPECT_EQ(Held(), "");
+    EXPECT_EQ(prong.localPosition().z, 0);
+}
+
+TEST_F(Grabbing, AHandShowsAnObjectWhileItHoldsOneOfAName)
+{
+    Write("test/Hand", R"({ "type": "Template", "components": {
+        "ControllerEvents": {}, "InteractNearTouch": {}, "InteractionSetup": {}, "StickControl": {},
+        "EnableSceneObjectOnGrab": { "_objectName": "Lamp", "_sceneObject": "Glow" } },
+        "children": [{ "name": "Glow", "active": false }] })");
+    Start(
+        R"({ "name": "lamp", "template": "test/Floater" }, { "name": "Lamp", "template": "test/Floater", "position": [0.4, 1.2, 0.6] })");
+    const Object& glow = *InteractGrab::Of(Hand::Right)->object().FindChild("Glow");
+    for (const auto& [name, shown] : {std::pair("lamp", false), {"Lamp", true}}) {
+        player.Grab(PositionOf(name));
+        EXPECT_EQ(Held(), name);
+        EXPECT_EQ(glow.isActiveSelf(), shown) << name;
+        player.LetGo();
+        EXPECT_FALSE(glow.isActiveSelf());
     }
 }
 
