@@ -1,3 +1,4 @@
+#include "engine/render/lighting/Light.h"
 #include "support/GameTest.h"
 #include "support/Near.h"
 
@@ -23,6 +24,34 @@ TEST_F(HarbourProps, WhatIsThrownIntoTheSeaComesHome)
 
     StepSeconds(12);
     EXPECT_THAT(PositionOf("Sounding lead"), Near(home, 0.02f));
+}
+
+TEST_F(HarbourProps, AJarSurvivesBeingSetDownButNotBeingThrownDown)
+{
+    ASSERT_TRUE(player.WalkTo({-2.3f, 0, 2.75f}));
+    const Vec3 jar = PositionOf("Jar");
+    player.Grab(jar + kUp * 0.15f);
+    player.Reach(player.feet() + Vec3(0.3f, 0.2f, 0.3f), ScriptedPlayer::kMainHand, 1);
+    player.LetGo();
+    player.Wait(1);
+    EXPECT_TRUE(Find("Jar/Whole").isActiveSelf());
+
+    player.Grab(PositionOf("Jar") + kUp * 0.15f);
+    player.Reach(player.feet() + Vec3(0.3f, 1.2f, 0.3f));
+    player.Throw({0, -6, 0});
+    player.Wait(1);
+    EXPECT_FALSE(Find("Jar/Whole").isActiveSelf());
+    EXPECT_TRUE(Find("Jar/Shards").isActiveSelf());
+}
+
+TEST_F(HarbourProps, TheHandLampIsShortInItsBracket)
+{
+    const auto& beam = Find<Light>("Hand lamp/Beam");
+    EXPECT_EQ(beam.range, 5);
+    ASSERT_TRUE(player.WalkTo({-2.3f, 0, 3.7f}));
+    player.Grab(Find("Hand lamp").transform().TransformPoint({0, 0, 0.12f}));
+    player.Reach(player.feet() + Vec3(0.2f, 1.1f, 0.4f));
+    EXPECT_EQ(beam.range, 16);
 }
 
 }
