@@ -1,3 +1,5 @@
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/lighting/Light.h"
 #include "support/GameTest.h"
 #include "support/Near.h"
@@ -42,6 +44,11 @@ TEST_F(HarbourProps, AJarSurvivesBeingSetDownButNotBeingThrownDown)
     player.Wait(1);
     EXPECT_FALSE(Find("Jar/Whole").isActiveSelf());
     EXPECT_TRUE(Find("Jar/Shards").isActiveSelf());
+
+    // Its pieces are not the jar, which would glow whole where it broke.
+    player.Reach(PositionOf("Jar/Shards/Base") + kUp * 0.05f);
+    player.Wait(0.5f);
+    EXPECT_LT(Find<Renderer>("Jar_HighlightModel").sharedMaterial()->GetColour("_HighlightColor").a, 0.05f);
 }
 
 TEST_F(HarbourProps, TheHandLampIsShortInItsBracket)
