@@ -46,14 +46,14 @@ TEST_F(HarbourProps, AJarSurvivesBeingSetDownButNotBeingThrownDown)
     EXPECT_TRUE(Find("Jar/Shards").isActiveSelf());
 
     // Its pieces are not the jar, which would glow whole where it broke.
-    player.Reach(PositionOf("Jar/Shards/Base") + kUp * 0.05f);
+    player.Reach(PositionOf("Jar/Shards/Jar foot") + kUp * 0.05f);
     player.Wait(0.5f);
     EXPECT_LT(Find<Renderer>("Jar_HighlightModel").sharedMaterial()->GetColour("_HighlightColor").a, 0.05f);
 }
 
 TEST_F(HarbourProps, TheHandLampIsShortInItsBracket)
 {
-    const auto& beam = Find<Light>("Hand lamp/Beam");
+    const auto& beam = Find<Light>("Hand lamp/Lamplight");
     EXPECT_EQ(beam.range, 5);
     ASSERT_TRUE(player.WalkTo({-2.3f, 0, 3.7f}));
     player.Grab(Find("Hand lamp").transform().TransformPoint({0, 0, 0.12f}));
