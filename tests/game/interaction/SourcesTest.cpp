@@ -201,7 +201,7 @@ TEST_F(Flights, BackOnReleaseStaysInViewOnlyWhileHeld)
     player.Release(ControllerButton::Grip);
     StepSeconds(1);
     EXPECT_THAT(PositionOf("Shell"), Near(home));
-    EXPECT_EQ(finishes, 2);
+    EXPECT_EQ(finishes, 2);  // The first flight's callback hears of the second.
 }
 
 using ControlHelpers = HandlingTest;
