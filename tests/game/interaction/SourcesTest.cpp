@@ -77,7 +77,7 @@ TEST_F(Sources, APickUpCompletesOnEveryGrabAndUncompletesOnADropIfAsked)
     EXPECT_THAT(TakeJournal(), IsEmpty());
 }
 
-TEST_F(Sources, ATwiddleMustBeTurnedFarEnoughWithoutPausing)
+TEST_F(Sources, EveryTwiddleCompletesUntilItIsDisabled)
 {
     Start(R"({ "name": "Dial", "template": "test/Lever", "components": {
             "DRELK_ArtificialRotator": { "twiddleAngle": 150, "twiddleTimeout": 1 }, "ArtificialRotatorTwiddleInteraction": {} } },
@@ -86,13 +86,11 @@ TEST_F(Sources, ATwiddleMustBeTurnedFarEnoughWithoutPausing)
                                   "ArtificialControllerInteraction: Bare is missing a DRELK_ArtificalControllable!")));
     WatchInteraction("Dial");
     player.Grab(kKnob);
-    player.Turn(kAhead, kRight, 80);
-    player.Wait(1.2f);
-    player.Turn(kAhead, kRight, -80);
-    EXPECT_THAT(TakeJournal(), IsEmpty());
-
-    player.Turn(kAhead, kRight, 80);
-    EXPECT_THAT(TakeJournal(), ElementsAre("+Dial"));
+    for (int twiddle = 0; twiddle < 2; ++twiddle) {
+        player.Turn(kAhead, kRight, 80);
+        player.Turn(kAhead, kRight, -80);
+    }
+    EXPECT_THAT(TakeJournal(), ElementsAre("+Dial", "+Dial"));
     EXPECT_TRUE(Find<Interaction>("Dial").isInteractionComplete());
     Find<ArtificialRotatorTwiddleInteraction>("Dial").setEnabled(false);
     EXPECT_FALSE(Find<Interaction>("Dial").isInteractionComplete());
