@@ -23,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(Pumphouse, IsSolvedByTurningItsMirrors)
+TEST_F(Pumphouse, IsSolvedByTurningItsMirrorsAndThenOpensTheWayOut)
 {
     Boot("Pumphouse");
     EXPECT_EQ(Arrival(), "Pumphouse/Start");
@@ -39,6 +39,15 @@ TEST_F(Pumphouse, IsSolvedByTurningItsMirrors)
     player.Wait(1.5f);
     EXPECT_TRUE(IsLit("Red receiver"));
     EXPECT_TRUE(IsLit("Blue receiver"));
+
+    player.Wait(3);
+    EXPECT_TRUE(Find("Exit/Lamp/Lit").isActiveSelf());
+    const Vec3 exit = Horizontal(Find("Exit/Threshold").transform().position());
+    ASSERT_TRUE(player.WalkTo({2.15f, 0, 6}));
+    ASSERT_TRUE(player.WalkTo({2.15f, 0, 9}));
+    ASSERT_TRUE(player.WalkTo(exit - kForward * 2.5f));
+    ASSERT_TRUE(player.WalkTo(exit - kForward * 0.1f, 5));
+    EXPECT_EQ(Arrival(), "Frontend/Start");
 }
 
 }
