@@ -33,6 +33,7 @@ TEST_F(Pumphouse, IsSolvedByTurningItsMirrorsAndThenOpensTheWayOut)
     ASSERT_TRUE(player.WalkTo({0.8f, 0, 2.5f}));
     ASSERT_TRUE(player.WalkTo({0.8f, 0, 5.5f}));
     EXPECT_FALSE(IsLit("Red receiver"));
+    EXPECT_FALSE(Find("Exit/Lamp/Lit").isActiveSelf());
     TurnMirror("West mirror", 41);
     TurnMirror("East mirror", -48);
     ASSERT_TRUE(player.WalkTo({1, 0, 4.5f}));
