@@ -23,7 +23,10 @@ protected:
     }
 
     Vec3 At(std::string_view path) { return Find("Workshop/" + std::string(path)).transform().position(); }
-    Vec3 At(std::string_view path, Vec3 local) { return Find("Workshop/" + std::string(path)).transform().TransformPoint(local); }
+    Vec3 At(std::string_view path, Vec3 local)
+    {
+        return Find("Workshop/" + std::string(path)).transform().TransformPoint(local);
+    }
 
     /// Away from the wall, towards the quay.
     Vec3 outwards() { return -Find("Workshop").transform().forward(); }
