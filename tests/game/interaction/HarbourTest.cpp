@@ -162,6 +162,7 @@ TEST_F(Harbour, TheWorkbenchCheckpointPutsTheToolOnTheBeltAndWaitsForTheSwitch)
     player.Click(ControllerButton::Two);
     const DRELK_InteractableObject* held = InteractGrab::Of(Hand::Right)->grabbedObject();
     ASSERT_TRUE(held);
+    EXPECT_FALSE(Find("Workshop/Tool rack/Holder/Multi-tool").isActiveInHierarchy()) << "the rack is empty";
     EXPECT_NE(held, Find("Workshop/Tool rack/Holder/Multi-tool").GetComponent<DRELK_InteractableObject>());
 }
 
