@@ -112,6 +112,9 @@ TEST_F(Harbour, TheWorkshopWaitsForEachStepAndOpensTheWayToThePumphouse)
          }},
         {"Target worked",
          [&] {
+             player.Grab(fuse->transform().position());
+             EXPECT_FALSE(InteractGrab::Of(Hand::Right)->grabbedObject()) << "a fitted fuse stays in";
+             player.Release(ControllerButton::Grip);
              Approach("Target", 0.9f);
              player.Click(ControllerButton::Two);
              player.Aim(At("Target"));
