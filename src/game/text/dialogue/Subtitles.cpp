@@ -71,6 +71,7 @@ void Subtitles::SetHidden(bool en)
 
 void Subtitles::SetCanvasActive(bool active)
 {
+
     if (_subtitleCanvasRoot)
         _subtitleCanvasRoot->object().SetActive(active);
 }
