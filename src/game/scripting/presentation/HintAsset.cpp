@@ -51,7 +51,7 @@ void HintBehaviour::Enter()
 
 void HintBehaviour::OnBehaviourUpdate(const PlayableFrame&)
 {
-    if (!_entered)
+    if (!_entered && std::exchange(_jumpedIn, false))
         Enter();
 }
 
@@ -68,6 +68,7 @@ void HintBehaviour::OnJumped(double sourceTime, double targetTime)
 {
     TimelineBehaviourBase::OnJumped(sourceTime, targetTime);
     Leave();
+    _jumpedIn = IsInTimeRange(targetTime);
 }
 
 void HintBehaviour::Restore()

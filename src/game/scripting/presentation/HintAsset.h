@@ -48,6 +48,7 @@ private:
     bool _initialSystemEnable = false;
     std::vector<bool> _initialHintOpen;
     bool _entered = false;
+    bool _jumpedIn = false;  ///< A jump landed inside the clip, which enters it anew.
 };
 
 }
