@@ -52,10 +52,13 @@ TEST_F(Markup, LabelsTranslateWhenEnabledAndJoinTheirPlainPart)
     Load(R"({ "name": "Title", "components": { "Label": {}, "TextLocalisedUI": { "_text": "{Found}!" } } },
             { "name": "Count", "components": { "Label": {}, "TextPartiallyLocalisedUI": { "_text": "{Found}", "_requireLineBreak": true } } },
             { "name": "First", "components": { "Label": {}, "TextPartiallyLocalisedUI": { "_text": "{Found}", "_unlocalisedString": "3/7", "_unlocalisedStringFirst": true } } },
-            { "name": "Once", "components": { "Label": {}, "ShowText": { "id": "{Tide}" } } })");
+            { "name": "Once", "components": { "Label": {}, "ShowText": { "id": "{Tide}" } } },
+            { "name": "Found", "components": { "Label": {}, "TextPartiallyLocalisedUI": { "_text": "{Found}" },
+                                               "CollectablesUIHelper": { "_possibleCollectables": ["Shell", "Coin"] } } })");
     EXPECT_EQ(Find<Label>("Title").text(), "Found!");
     EXPECT_EQ(Find<Label>("Once").text(), "The <color=#00FF00>tide</color>");
     EXPECT_EQ(Find<Label>("First").text(), "3/7Found");
+    EXPECT_EQ(Find<Label>("Found").text(), "Found0/2");
 
     Find<TextPartiallyLocalisedUI>("Count").SetUnlocalisedString("3/7");
     EXPECT_EQ(Find<Label>("Count").text(), "Found\n3/7");

@@ -22,23 +22,32 @@ void DialogueAsset::Check() const
         throw ContentError("a DialogueAsset needs a block in \"_dialogueblockName\"");
 }
 
-void DialogueBehaviour::OnBehaviourEnter(const PlayableFrame&)
+void DialogueBehaviour::OnInitialize()
 {
     const DialogueAsset& authored = asset();
-    if (authored._pauseUntilComplete)
+    _dialogueBlockName = authored._dialogueblockName;
+    _source = Resolve(authored._source);
+    _pauseUntilComplete = authored._pauseUntilComplete;
+    _hideSubtitleOnExit = authored._hideSubtitleOnExit;
+    _interruptPlayingDialogue = authored._interruptPlayingDialogue;
+}
+
+void DialogueBehaviour::OnBehaviourEnter(const PlayableFrame&)
+{
+    if (_pauseUntilComplete)
         director().Pause();
-    if (authored._dialogueblockName.empty())
+    if (_dialogueBlockName.empty())
         return;
-    const std::string& block = authored._dialogueblockName[Random::Range(0, int(authored._dialogueblockName.size()))];
+    const std::string& block = _dialogueBlockName[Random::Range(0, int(_dialogueBlockName.size()))];
     DialogueSystem* dialogue = DialogueSystem::instance();
     if (!dialogue)
         return;
 
     auto finished = [self = Ref(*this)](const DialogueData::DialogueBlock*) {
-        if (self && self->baseAsset() && self->asset()._pauseUntilComplete)
+        if (self && self->baseAsset() && self->_pauseUntilComplete)
             self->director().Resume();
     };
-    if (authored._interruptPlayingDialogue)
+    if (_interruptPlayingDialogue)
         dialogue->Play(block, _source.get(), finished, DialogueSystem::DialogueType::Master);
     else
         dialogue->PlayQueued(block, _source.get(), finished);
@@ -46,7 +55,7 @@ void DialogueBehaviour::OnBehaviourEnter(const PlayableFrame&)
 
 void DialogueBehaviour::OnBehaviourExit(const PlayableFrame&)
 {
-    if (asset()._hideSubtitleOnExit)
+    if (_hideSubtitleOnExit)
         if (DialogueSystem* dialogue = DialogueSystem::instance())
             dialogue->HideSubtitle(true);
 }

@@ -26,11 +26,15 @@ struct DialogueAsset final : TimelineAssetBase<DialogueBehaviour> {
 
 class DialogueBehaviour final : public TimelineBehaviour<DialogueAsset> {
 private:
-    void OnInitialize() override { _source = Resolve(asset()._source); }
+    void OnInitialize() override;
     void OnBehaviourEnter(const PlayableFrame&) override;
     void OnBehaviourExit(const PlayableFrame&) override;
 
+    std::vector<std::string> _dialogueBlockName;
     Ref<Object> _source;
+    bool _pauseUntilComplete = false;
+    bool _hideSubtitleOnExit = false;
+    bool _interruptPlayingDialogue = false;
 };
 
 }
