@@ -153,6 +153,22 @@ TEST_F(Dialogue, ARemainingSubtitleStaysUntilItIsForcedOffOrEverythingStops)
     EXPECT_EQ(shown(), "");
 }
 
+TEST_F(Dialogue, ASpeakerShowsThatItIsSpeaking)
+{
+    Load(R"({ "name": "Speaker", "children": [{ "name": "Mouth", "active": false }],
+              "components": { "AudioSource": {}, "DialogueAnimation": { "_dialogueEnable": "./Mouth" } } })");
+    dialogue().Play("A", &Find("Speaker"), Note(), Secondary);
+    EXPECT_TRUE(Find("Speaker/Mouth").isActiveSelf());
+    EXPECT_TRUE(Find<AudioSource>("Speaker").isPlaying());
+    ASSERT_TRUE(StepUntil([&] { return !finished.empty(); }));
+    EXPECT_FALSE(Find("Speaker/Mouth").isActiveSelf());
+
+    dialogue().Play("Long", &Find("Speaker"), Note(), Master);
+    Step();
+    dialogue().Stop();
+    EXPECT_FALSE(Find("Speaker/Mouth").isActiveSelf()) << "a stop ends it too";
+}
+
 TEST_F(Dialogue, BlocksWithoutLinesOrClipsAreContentErrors)
 {
     const auto check = [](std::string_view blocks) {
