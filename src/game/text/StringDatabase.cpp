@@ -98,10 +98,10 @@ void StringDatabase::Load()
     _freeStringID = 0;
     _textHighlight = Assets::LoadResource<TextHighlightData>(TextHighlightData::ResourcePath);
     if (!_textHighlight)
-        return Log::Error("Text highlight file not present! Please create data/texthighlight/TextHighlight.asset in "
-                          "any resources folder!");
+        Log::Error("Text highlight file not present! Please create data/texthighlight/TextHighlight.asset in any "
+                   "resources folder!");
     try {
-        if (!ReadTable())
+        if (_textHighlight ? !ReadTable() : !Assets::LoadResource<TextAsset>(StringTablePath))
             Log::Error("Localisation file not present!");
     } catch (const ContentError& error) {
         Log::Error("{}", error.what());

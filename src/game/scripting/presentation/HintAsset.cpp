@@ -30,6 +30,7 @@ void HintBehaviour::OnInitialize()
 
 void HintBehaviour::Enter()
 {
+    _jumpedIn = false;
     HintSystem* hints = HintSystem::instance();
     if (!hints)
         return Log::Error("No HintSystem object found!");
@@ -51,7 +52,7 @@ void HintBehaviour::Enter()
 
 void HintBehaviour::OnBehaviourUpdate(const PlayableFrame&)
 {
-    if (!_entered && std::exchange(_jumpedIn, false))
+    if (!_entered && _jumpedIn)
         Enter();
 }
 
