@@ -2,6 +2,7 @@
 
 #include "engine/data/ContentError.h"
 #include "game/text/StringDatabase.h"
+#include "game/text/Tags.h"
 
 namespace qel {
 
@@ -24,37 +25,20 @@ void ControlStrings::Check() const
 
 std::string ControlStrings::ReplaceTags(std::string_view str) const
 {
-    std::string result;
-    while (!str.empty()) {
-        const size_t open = str.find('[');
-        const size_t close = open == str.npos ? str.npos : str.find(']', open + 1);
-        if (close == str.npos || close == open + 1) {
-            const size_t keep = close == str.npos ? str.size() : close;
-            result.append(str.substr(0, keep));
-            str.remove_prefix(keep);
-            continue;
-        }
-
-        const std::string_view tag = str.substr(open + 1, close - open - 1);
-        result.append(str.substr(0, open));
+    return ReplaceEnclosed(str, "[", ']', [this](std::string_view tag) -> std::optional<std::string> {
+        if (std::ranges::find(_replacing, tag) != _replacing.end())
+            return std::nullopt;
         const auto control = std::ranges::find(_control, tag, &ControlString::controlNameTag);
-        if (std::ranges::find(_replacing, tag) != _replacing.end()) {
-            result.append(str.substr(open, close + 1 - open));
-        } else if (control == _control.end()) {
-            result.append(fmt::format("*Missing control name: {}*", tag));
-        } else {
-            _replacing.emplace_back(tag);
-            try {
-                result.append(StringDatabase::instance().GetTranslation(control->controlDisplayName));
-            } catch (...) {
-                _replacing.pop_back();
-                throw;
-            }
-            _replacing.pop_back();
-        }
-        str.remove_prefix(close + 1);
-    }
-    return result;
+        if (control == _control.end())
+            return fmt::format("*Missing control name: {}*", tag);
+
+        _replacing.emplace_back(tag);
+        struct Done {
+            std::vector<std::string>& replacing;
+            ~Done() { replacing.pop_back(); }
+        } done{_replacing};
+        return StringDatabase::instance().GetTranslation(control->controlDisplayName);
+    });
 }
 
 }

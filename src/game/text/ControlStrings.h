@@ -27,7 +27,7 @@ public:
 
 private:
     std::vector<ControlString> _control;
-    mutable std::vector<std::string> _replacing;
+    mutable std::vector<std::string> _replacing;  ///< The tags whose names are being translated.
 };
 
 }

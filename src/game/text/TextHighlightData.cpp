@@ -3,37 +3,9 @@
 #include "engine/data/Describe.h"
 #include "game/player/SwitchHandAliases.h"
 #include "game/text/ControlStrings.h"
+#include "game/text/Tags.h"
 
 namespace qel {
-namespace {
-
-/// Replaces each run of `open`, one or more characters other than `close`, and `close`. `replace` is given what lies
-/// between the two and gives none to leave the match as it stands.
-template <class F>
-std::string ReplaceEnclosed(std::string_view text, std::string_view open, char close, F&& replace)
-{
-    std::string result;
-    while (!text.empty()) {
-        const size_t start = text.find(open);
-        const size_t end = start == text.npos ? text.npos : text.find(close, start + open.size());
-        if (end == text.npos || end == start + open.size()) {
-            const size_t keep = start == text.npos || end == text.npos ? text.size() : end;
-            result.append(text.substr(0, keep));
-            text.remove_prefix(keep);
-            continue;
-        }
-        const std::string_view inner = text.substr(start + open.size(), end - start - open.size());
-        result.append(text.substr(0, start));
-        if (const std::optional<std::string> replacement = replace(inner))
-            result.append(*replacement);
-        else
-            result.append(text.substr(start, end + 1 - start));
-        text.remove_prefix(end + 1);
-    }
-    return result;
-}
-
-}
 
 void TextHighlightData::Category::Describe(TypeBuilder<Category>& type)
 {
