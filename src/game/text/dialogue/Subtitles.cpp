@@ -71,7 +71,6 @@ void Subtitles::SetHidden(bool en)
 
 void Subtitles::SetCanvasActive(bool active)
 {
-
     if (_subtitleCanvasRoot)
         _subtitleCanvasRoot->object().SetActive(active);
 }
