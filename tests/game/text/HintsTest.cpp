@@ -3,6 +3,7 @@
 #include "engine/sound/AudioSource.h"
 #include "engine/system/Time.h"
 #include "engine/timeline/PlayableDirector.h"
+#include "game/scripting/TimelineHelper.h"
 #include "game/text/Speech.h"
 #include "game/text/hints/HintSystem.h"
 
@@ -136,6 +137,14 @@ TEST_F(Hints, AClipOpensHintsAndPutsThemBackOnLeaving)
     EXPECT_TRUE(hints().IsHintOpen("Dock") && !hints().IsHintOpen("Away"));
     EXPECT_EQ(hints().openHint()[0]->audioSourceObject.get(), &Find("Director/Voice"));
     EXPECT_FALSE(hints().systemEnabled());
+
+    auto& director = Find<PlayableDirector>("Director");
+    const double before = director.time();
+    director.setTime(0.7);
+    Find<TimelineHelper>("Director").OnJumped(before, 0.7);
+    Step(2);
+    EXPECT_TRUE(hints().IsHintOpen("Dock") && !hints().IsHintOpen("Away")) << "a jump within the clip enters it anew";
+
     StepSeconds(1);
     EXPECT_FALSE(hints().IsHintOpen("Dock"));
     EXPECT_TRUE(hints().IsHintOpen("Away"));
