@@ -282,5 +282,16 @@ TEST_F(Cook, NamesMediaThatCannotBeMade)
                              HasSubstr("common/Film.json: a video's width and height must be even")));
 }
 
+TEST_F(Cook, RefusesDialogueAndHintsThatHaveNothingToSay)
+{
+    Write("common/Lines", R"({ "type": "DialogueData", "_block": [{ "_blockName": "Hush", "_line": [] }] })");
+    Write("common/Hints", R"({ "type": "LevelHintData", "hint": [{ "name": "Mute" }] })");
+    Write("common/Talk", R"({ "type": "TimelineAsset", "tracks": [{ "type": "FlowControlTrack", "name": "Script",
+        "clips": [{ "type": "DialogueAsset", "_dialogueblockName": [] }] }] })");
+    EXPECT_THAT(Run(), AllOf(HasSubstr(R"(common/Lines.json:1: the dialogue block "Hush" has no lines)"),
+                             HasSubstr(R"(common/Hints.json:1: the hint "Mute" has no dialogue)"),
+                             HasSubstr("common/Talk.json:2: a DialogueAsset needs a block")));
+}
+
 }
 }
