@@ -1,6 +1,8 @@
 #include "engine/timeline/PlayableDirector.h"
 #include "game/interaction/Interaction.h"
 #include "game/scripting/JumpTargetSelector.h"
+#include "game/text/dialogue/DialogueData.h"
+#include "game/text/dialogue/DialogueSystem.h"
 #include "support/GameTest.h"
 #include "toolkit/grab/DRELK_InteractableObject.h"
 #include "toolkit/grab/InteractGrab.h"
@@ -167,6 +169,20 @@ TEST_F(Harbour, TheWorkbenchCheckpointPutsTheToolOnTheBeltAndWaitsForTheSwitch)
     ASSERT_TRUE(held);
     EXPECT_FALSE(Find("Workshop/Tool rack/Holder/Multi-tool").isActiveInHierarchy()) << "the rack is empty";
     EXPECT_NE(held, Find("Workshop/Tool rack/Holder/Multi-tool").GetComponent<DRELK_InteractableObject>());
+}
+
+TEST_F(Harbour, TheGuideRemindsAPlayerWhoIsStuckAtAStep)
+{
+    Boot("Harbour");
+    const auto speaking = []() -> std::string {
+        const auto* line = DialogueSystem::instance()->masterDialogue();
+        return line && line->_currentBlock ? line->_currentBlock->_blockName : "";
+    };
+    player.Wait(50);
+    EXPECT_TRUE(WaitsAt("Tool pulled"));
+    EXPECT_EQ(speaking(), "") << "too soon";
+    player.Wait(15);
+    EXPECT_EQ(speaking(), "TakeTool1");
 }
 
 }
