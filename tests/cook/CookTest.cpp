@@ -208,6 +208,35 @@ TEST_F(Cook, ALoopHasNoSeam)
     EXPECT_GT(Strength(*clip, 300, 0), 3 * Strength(*clip, 300, 0.5));
 }
 
+TEST_F(Cook, RefusesMusicAndControlsThatWouldDivideByZero)
+{
+    Write("common/Hum", R"({ "type": "SoundRecipe", "loop": true, "layers": [{ "frequency": 100 }] })");
+    const auto music = [](const std::string& variant) {
+        return R"({ "type": "MusicTrackGroupData", "_track": [{ "_name": "Tide", "_variant": [)" + variant + "] }] }";
+    };
+    const auto panel = [](const std::string& components) {
+        return R"({ "type": "Template", "components": { )" + components + " } }";
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {music(R"({ "_name": "Main", "_bpm": 0, "_part": [{ "_clip": "common/Hum" }] })"),
+         R"(variant "Main" needs a tempo and a number of beats above zero)"},
+        {music(R"({ "_name": "Main", "_beatCountSync": 0, "_part": [{ "_clip": "common/Hum" }] })"),
+         R"(variant "Main" needs a tempo and a number of beats above zero)"},
+        {music(R"({ "_name": "Main" })"), R"(variant "Main" has neither an intro nor a part)"},
+        {music(""), R"(track "Tide" has no variant)"},
+        {panel(R"("ControllableAudio": {})"), "_stepSize must be above zero"},
+        {panel(R"("ParticleSystem": { "duration": 0 }, "ParticleEffectSoundTrigger": {})"),
+         "the particle system beside it needs a duration above zero"},
+        {panel(R"("RandomAudio": {})"), "randomSounds needs at least one clip"},
+    };
+    for (const auto& [content, fault] : cases) {
+        Write("common/Case", content);
+        EXPECT_THAT(Run(), HasSubstr("common/Case.json:1: " + fault)) << content;
+    }
+    Write("common/Case", music(R"({ "_name": "Main", "_part": [{ "_clip": "common/Hum" }] })"));
+    EXPECT_EQ(Run(), "");
+}
+
 TEST_F(Cook, SpeaksATextWhateverItLooksLike)
 {
     Write("common/Line", R"({ "type": "SpeechRecipe", "text": "--version; the tide is turning" })");
@@ -251,6 +280,17 @@ TEST_F(Cook, NamesMediaThatCannotBeMade)
                              HasSubstr("common/Hush.json: this sound is silent"),
                              HasSubstr("common/Line.json: espeak-ng failed"),
                              HasSubstr("common/Film.json: a video's width and height must be even")));
+}
+
+TEST_F(Cook, RefusesDialogueAndHintsThatHaveNothingToSay)
+{
+    Write("common/Lines", R"({ "type": "DialogueData", "_block": [{ "_blockName": "Hush", "_line": [] }] })");
+    Write("common/Hints", R"({ "type": "LevelHintData", "hint": [{ "name": "Mute" }] })");
+    Write("common/Talk", R"({ "type": "TimelineAsset", "tracks": [{ "type": "FlowControlTrack", "name": "Script",
+        "clips": [{ "type": "DialogueAsset", "_dialogueblockName": [] }] }] })");
+    EXPECT_THAT(Run(), AllOf(HasSubstr(R"(common/Lines.json:1: the dialogue block "Hush" has no lines)"),
+                             HasSubstr(R"(common/Hints.json:1: the hint "Mute" has no dialogue)"),
+                             HasSubstr("common/Talk.json:2: a DialogueAsset needs a block")));
 }
 
 }

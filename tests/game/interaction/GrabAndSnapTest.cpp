@@ -1,7 +1,10 @@
 #include "HandlingTest.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "game/interaction/Interaction.h"
+#include "game/interaction/grab/EnableSceneObjectOnGrab.h"
 #include "game/interaction/snap/VaskSnapDropZone.h"
 #include "toolkit/controllables/DRELK_BaseControllable.h"
+#include "toolkit/rig/PlayerRig.h"
 #include "toolkit/rig/SDK_PlayStationVRInput.h"
 
 namespace qel {
@@ -50,6 +53,51 @@ TEST_F(Grabbing, ADragMustBeLongAndSlowEnough)
         EXPECT_EQ(Held(), held) << metres << " m in " << seconds << " s";
         player.LetGo();
     }
+}
+
+TEST_F(Grabbing, ADragPosesItsTimelineAndAFailedOneSetsItBack)
+{
+    Write("test/Pull", R"({ "type": "TimelineAsset", "duration": 1, "tracks": [{ "type": "AnimationTrack", "clips": [
+        { "clip": { "curves": { "Pin:position.z": [[0, 0], [1, 1]] } } }] }] })");
+    Start(
+        R"({ "name": "Plug", "template": "test/Floater", "components": { "PreGrabHandler": { "_timeline": "test/Pull" } },
+        "children": [{ "name": "Pin" }] },
+        { "template": "common/audio/SoundEffects" })");
+    const Transform& pin = Find("Pin").transform();
+    player.Grab(kAhead);
+    player.Reach(kAhead + kUp * 0.3f, Hand::Right, 0.05f);
+    player.Wait(0.1f);
+    EXPECT_EQ(Held(), "");
+    EXPECT_EQ(pin.localPosition().z, 0);
+    player.LetGo();
+
+    player.Grab(kAhead);
+    player.Reach(kAhead + kUp * 0.1f, Hand::Right, 0.6f);
+    EXPECT_NEAR(pin.localPosition().z, 0.5f, 0.05f);
+    player.Reach(kAhead + kUp * 0.3f, Hand::Right, 0.3f);
+    player.Wait(0.1f);
+    EXPECT_EQ(Held(), "Plug");
+    player.LetGo();
+}
+
+TEST_F(Grabbing, AHandShowsAnObjectWhileItHoldsOneOfTheRightName)
+{
+    Start(R"({ "name": "Torch", "template": "test/Floater" },
+        { "name": "torch", "template": "test/Floater", "position": [0.4, 1.2, 0.6] },
+        { "name": "Beam", "active": false })");
+    auto& shows = PlayerRig::handObject(Hand::Right)->AddComponent<EnableSceneObjectOnGrab>();
+    *shows.FindField("_objectName").As<std::string>() = "Torch";
+    *shows.FindField("_sceneObject").As<Ref<Object>>() = Find("Beam");
+    Step();
+
+    const Object& beam = Find("Beam");
+    player.Grab(PositionOf("torch"));
+    EXPECT_FALSE(beam.isActiveSelf());
+    player.LetGo();
+    player.Grab(PositionOf("Torch"));
+    EXPECT_TRUE(beam.isActiveSelf());
+    player.LetGo();
+    EXPECT_FALSE(beam.isActiveSelf());
 }
 
 TEST_F(Grabbing, FollowsOnToASecondControlAndBack)

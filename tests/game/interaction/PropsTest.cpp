@@ -179,6 +179,15 @@ TEST_F(Props, AClothTakesTwoSpheresAtATime)
     Find("B").transform().Translate({5, 0, 0});
     Step(3);
     EXPECT_EQ(pushers(), "AC");
+
+    // The one that is left fills the empty slot as well, and takes both with it when it goes.
+    Find("A").transform().Translate({5, 0, 0});
+    Step(3);
+    EXPECT_EQ(pushers(), "CC");
+    Find("C").transform().Translate({5, 0, 0});
+    Step(3);
+    const auto& [first, second] = Find<Cloth>().spheres.at(0);
+    EXPECT_FALSE(first || second);
 }
 
 TEST_F(Props, ATorchIsShortOnlyInItsSocketAndATrayHoldsCoins)

@@ -119,5 +119,17 @@ TEST_F(Cranks, AreCompleteWhileTheChargeIsInRange)
     }
 }
 
+TEST_F(Cranks, ChargeOnlyByTheTurningThatTheyFeel)
+{
+    Start(
+        R"({ "name": "Lamp", "active": false, "components": { "PlayableDirector": { "timeline": { "duration": 1 } } } },
+             { "name": "Crank", "components": { "DRELK_ArtificialRotator": { "startPosition": 60 }, "RotateLeverChargeInteraction": {
+                 "_rangeCorrectDirector": "Lamp", "_activationRangeMin": 0.5, "_activationRangeMax": 0.8, "_chargeSpeed": 0.72 } } })");
+    Find<DRELK_BaseControllable>("Crank").SetValue(62);
+    Step(2);
+    EXPECT_NEAR(Find<RotateLeverChargeInteraction>().value(), 0.02f, 0.001f)
+        << "it starts turned, and was turned 2 degrees";
+}
+
 }
 }

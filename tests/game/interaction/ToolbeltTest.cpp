@@ -116,6 +116,16 @@ TEST_F(Toolbelt, GrabbingForSomethingElsePutsTheToolAway)
     EXPECT_EQ(Held(), "");
 }
 
+TEST_F(Toolbelt, PutsNothingAwayWhileTheLeftHandIsMissing)
+{
+    InteractGrab::Of(Hand::Left)->Destroy();
+    Take("Probe");
+    player.Grab(PositionOf("Stone"));
+    StepSeconds(0.2f);
+    EXPECT_EQ(In("Right slot"), "");
+    EXPECT_EQ(Held(), "Probe");
+}
+
 TEST_F(Toolbelt, CanBeEmptiedAndRefilledInOneFrame)
 {
     using enum HolsterInventory::HolsterSide;

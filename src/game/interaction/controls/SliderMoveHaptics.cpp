@@ -47,8 +47,11 @@ bool SliderMoveHaptics::SetupListeners()
 void SliderMoveHaptics::OnFirstFrame()
 {
     _slider = Beside<PhysicsSlider>(*this);
-    if (_slider)
-        _slider->valueChanged.Add(this, &SliderMoveHaptics::Moved);
+    if (!_slider)
+        return;
+    // A slider that starts along its travel has passed no step yet.
+    _previousValue = _slider->GetValue();
+    _slider->valueChanged.Add(this, &SliderMoveHaptics::Moved);
 }
 
 void SliderMoveHaptics::Moved(const ControllableEvent& event)

@@ -53,7 +53,7 @@ private:
     bool _depthInBeamDirection = false;
     /// A list of colours that are converted to other colours as they pass through this object.
     std::vector<ColorTransform> _colorTransform;
-    bool _transformUnknownColor = false;  ///< Every colour becomes the next, whatever the list says.
+    bool _transformUnknownColor = false;  ///< Every colour leaves as `_unknownExitColor`, whatever the list says.
     Colour _unknownExitColor;
 
     std::vector<Beam> _beam;

@@ -44,7 +44,10 @@ void ClothInteraction::OnTriggerExit(Collider& collider)
             capsule->setRadius(radius);
         return true;
     };
-    if (!vacate(colliders[0].first, tempRadiusA) && !vacate(colliders[0].second, tempRadiusB))
+    // A sphere may hold both slots: it takes the first again when that falls empty.
+    const bool heldFirst = vacate(colliders[0].first, tempRadiusA);
+    const bool heldSecond = vacate(colliders[0].second, tempRadiusB);
+    if (!heldFirst && !heldSecond)
         colliders = {};
     WriteBack();
 }

@@ -36,8 +36,11 @@ void RotateLeverChargeInteraction::OnFirstFrame()
 {
     if (!_rotator)
         _rotator = GetComponent<DRELK_ArtificialRotator>();
-    if (_rotator)
-        _rotator->valueChanged.Add(this, &RotateLeverChargeInteraction::ValueChanged);
+    if (!_rotator)
+        return;
+    // A crank that starts turned has not been turned yet.
+    _previousValue = _rotator->GetValue();
+    _rotator->valueChanged.Add(this, &RotateLeverChargeInteraction::ValueChanged);
 }
 
 void RotateLeverChargeInteraction::ValueChanged(const ControllableEvent& event)

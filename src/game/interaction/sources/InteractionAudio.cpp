@@ -29,16 +29,17 @@ void InteractionAudio::OnCreate()
     if (!_interaction || std::exchange(_attached, true))
         return;
     _interaction->onInteractionComplete.Add(
-        this, [this] { Play(_completeAudioClip, _completeDelay, _completeSoundEffectName); });
+        this, [this] { Play(_completeAudioClip, _completeDelay, _completeSoundEffectName, false); });
     _interaction->onInteractionUncomplete.Add(
-        this, [this] { Play(_uncompleteAudioClip, _uncompleteDelay, _uncompleteSoundEffectName); });
+        this, [this] { Play(_uncompleteAudioClip, _uncompleteDelay, _uncompleteSoundEffectName, true); });
 }
 
-void InteractionAudio::Play(const AudioClipPtr& clip, float delay, const SoundEffect& effect) const
+void InteractionAudio::Play(const AudioClipPtr& clip, float delay, const SoundEffect& effect, bool onlyIfEnabled) const
 {
     if (_source) {
         _source->clip = clip;
-        if (_source->isActiveAndEnabled())
+        // A switched-off source plays nothing either way, but a completion says so in the log.
+        if (!onlyIfEnabled || _source->isActiveAndEnabled())
             _source->PlayDelayed(delay);
     }
     effect.Play(transform());

@@ -18,7 +18,7 @@ public:
     void OnCreate() override;
 
 private:
-    void Play(const std::shared_ptr<AudioClip>& clip, float delay, const SoundEffect& effect) const;
+    void Play(const std::shared_ptr<AudioClip>& clip, float delay, const SoundEffect& effect, bool onlyIfEnabled) const;
 
     // Interaction Complete
     std::shared_ptr<AudioClip> _completeAudioClip;

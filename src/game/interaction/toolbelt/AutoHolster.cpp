@@ -63,7 +63,8 @@ void AutoHolster::OnFrame()
         return;
     if (!_holster || !_leftGrab || !_leftGrab->object().isActiveInHierarchy())
         Reinit();
-    if (!_holster)
+    // It waits for the left hand, even to act for the right one.
+    if (!_holster || !_leftGrab)
         return;
     Poll(_leftGrab, _leftTouching, _prevLeftGrabPressed);
     Poll(_rightGrab, _rightTouching, _prevRightGrabPressed);
