@@ -19,6 +19,7 @@
 #include "game/core/save/SaveManager.h"
 #include "game/effects/FadeSystem.h"
 #include "game/text/StringDatabase.h"
+#include "game/text/TextLocalisedUI.h"
 #include "support/GameTest.h"
 #include "support/Sounds.h"
 
@@ -225,19 +226,24 @@ TEST_F(Menus, TheMenuButtonClosesTheSettingsPageAndSavesWhatItShows)
     EXPECT_TRUE(isShown("Pause menu/Menu/Main")) << "it opens on its main page";
 }
 
-TEST_F(Menus, EveryValueOfEveryRowFitsItsPlaceInEachLanguage)
+TEST_F(Menus, EveryTextOfTheMenusFitsItsPlaceInEachLanguage)
 {
-    Boot("Harbour");
-    PressMenuButton();
-    ClickOn(std::string(kMain) + "Settings");
+    const auto fits = [](Label& label) { return label.preferredSize().x <= label.rectangle().size().x; };
+    Boot();
+    AwaitTitle();
+    ClickOn(std::string(kTitle) + "Settings");
     for (const char* language : {"en", "fr", "ja"}) {
         StringDatabase::instance().SetCurrentLanguage(language);
+        for (TextLocalisedUI* text : FindComponents<TextLocalisedUI>(Inactive::Include)) {
+            text->SetLocalisationstring();
+            EXPECT_TRUE(fits(*text->LocalisedText())) << language << ' ' << text->LocalisedText()->text();
+        }
         for (Object& row : Find(kRows.substr(0, kRows.size() - 1)).children()) {
             auto& value = *row.FindChild("Value")->GetComponent<Label>();
             for (int step = 0; step < 4; ++step) {
                 row.GetComponent<OptionToggle>()->NextOption();
                 EXPECT_THAT(value.text(), testing::Not(HasSubstr("Missing"))) << language << ' ' << row.name();
-                EXPECT_LE(value.preferredSize().x, value.rectangle().size().x) << language << ' ' << value.text();
+                EXPECT_TRUE(fits(value)) << language << ' ' << value.text();
             }
         }
     }

@@ -12,6 +12,7 @@
 #include "game/interaction/toolbelt/HolsterInventory.h"
 #include "game/player/SwitchHandAliases.h"
 #include "game/player/hands/HandController.h"
+#include "game/text/dialogue/Subtitles.h"
 #include "toolkit/grab/InteractGrab.h"
 #include "toolkit/rig/TransformFollower.h"
 
@@ -73,6 +74,8 @@ void PauseMenuManager::PauseGame()
     Time::setScale(0);
     *m_prePauseVolume = Audio::volume();
     Audio::setVolume(0);
+    if (auto* subtitles = FindComponent<Subtitles>())
+        subtitles->SetHidden(true);
 }
 
 void PauseMenuManager::UnPauseGame()
@@ -82,6 +85,8 @@ void PauseMenuManager::UnPauseGame()
     Time::setScale(1);
     SoundEffectSystem::ResumeAll();
     Audio::setVolume(*m_prePauseVolume);
+    if (auto* subtitles = FindComponent<Subtitles>())
+        subtitles->SetHidden(false);
 }
 
 void PauseMenuManager::OnFirstFrame()

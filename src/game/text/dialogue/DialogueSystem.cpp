@@ -3,6 +3,7 @@
 #include "engine/data/ContentError.h"
 #include "engine/sound/AudioSource.h"
 #include "engine/system/Time.h"
+#include "game/core/menus/PauseMenuManager.h"
 #include "game/text/dialogue/DialogueAnimation.h"
 #include "game/text/dialogue/Subtitles.h"
 
@@ -177,6 +178,12 @@ void DialogueSystem::OnFrame()
             continue;
 
         AudioSource& source = *dialogue->_currentSource;
+        // Held, line and delay alike, while the pause menu is on screen.
+        if (PauseMenuManager::isPaused()) {
+            if (source.time() > 0)
+                source.Pause();
+            continue;
+        }
         if (source.time() > 0)
             source.Resume();
         if (source.isPlaying())
