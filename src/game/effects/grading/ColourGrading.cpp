@@ -1,6 +1,7 @@
 #include "game/effects/grading/ColourGrading.h"
 
 #include "engine/data/Assets.h"
+#include "engine/data/ContentError.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 
@@ -41,6 +42,13 @@ bool ColourGrading::IsTable(const Texture& table)
 void ColourGrading::LogStep(std::string_view step) const
 {
     Log::Info(*this, "{0} : {1}", "Game", step);
+}
+
+void ColourGrading::Check() const
+{
+    if (const auto identity = Assets::LoadResource<Texture>("NullGrading"); !identity || !IsTable(*identity))
+        throw ContentError(fmt::format("the resource \"NullGrading\" must be a flat grading table of {} colours",
+                                       kTablePixels));
 }
 
 void ColourGrading::OnCreate()

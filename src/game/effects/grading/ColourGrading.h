@@ -49,6 +49,7 @@ public:
     /// The same volume for the same table. A table that is not of 4096 pixels is logged and counts as the identity.
     std::shared_ptr<Texture> GetGrading3D(const std::shared_ptr<Texture>& table);
 
+    void Check() const override;
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;

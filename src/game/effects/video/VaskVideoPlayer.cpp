@@ -44,7 +44,7 @@ void VaskVideoPlayer::Describe(TypeBuilder<VaskVideoPlayer>& type)
 
 std::filesystem::path VaskVideoPlayer::PathOf(const std::string& name)
 {
-    return Engine::Get().streamingAssetsDir() / UrlOf(name);
+    return Engine::Get().StreamingAsset(UrlOf(name));
 }
 
 void VaskVideoPlayer::Check() const
