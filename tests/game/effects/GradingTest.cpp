@@ -1,6 +1,7 @@
 #include "engine/data/ContentError.h"
 #include "engine/render/post/PostVolume.h"
 #include "engine/render/RenderTest.h"
+#include "engine/render/lighting/ReflectionProbe.h"
 #include "game/effects/grading/ColourGrading.h"
 #include "game/effects/grading/Greyscale.h"
 #include "game/effects/grading/LUTPostProcessingCamera.h"
@@ -152,6 +153,20 @@ TEST_F(Grading, GreyscaleTakesOutTheColourAsFarAsItsBlendSays)
     dynamic_cast<Greyscale&>(*Find<PostVolume>().profile->effects[0]).blend = 0.5f;
     const Colour half = Colour::FromLinear({(0.6f + grey) / 2, (0.1f + grey) / 2, (0.1f + grey) / 2, 1});
     EXPECT_THAT(Screenshot().AtPoint(place), Near(half));
+}
+
+TEST_F(Grading, TheGlitchCubeIsTheProbeNearestTheCamera)
+{
+    Load(R"({ "name": "Glitch", "components": { "TimeGlitchEffect": {} } })");
+    Step();
+    EXPECT_FALSE(globals().Has("_GlitchCube")) << "without a probe nothing is set";
+
+    Load(R"({ "name": "Far", "position": [0, 0, 9], "components": { "ReflectionProbe": {} } },
+            { "name": "Near", "position": [0, 0, -3], "components": { "ReflectionProbe": {} } },
+            { "name": "Glitch", "components": { "TimeGlitchEffect": {} } })");
+    Step();
+    EXPECT_EQ(globals().GetTexture("_GlitchCube"), Find<ReflectionProbe>("Near").cubeMap());
+    EXPECT_TRUE(WasLogged("Glitch cube map set to probe Near"));
 }
 
 class GradingVolumes : public ToolkitTest {};

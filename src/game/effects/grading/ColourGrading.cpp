@@ -54,7 +54,7 @@ void ColourGrading::Check() const
 void ColourGrading::OnCreate()
 {
     LogStep("OnCreate");
-    _tables.clear();
+    tables.clear();
     defaultGrading = Assets::LoadResource<Texture>("NullGrading");
     const std::shared_ptr<Texture> identity = GetGrading3D(defaultGrading);
     globals().SetTexture(kFirst, identity);
@@ -76,10 +76,10 @@ void ColourGrading::OnDestroy()
     // The picture is not left graded by tables that nobody owns any more.
     for (const PropertyId id : {kFirst, kSecond})
         if (const std::shared_ptr<Texture> shown = globals().GetTexture(id);
-            shown && std::ranges::count(_tables | std::views::values, shown))
+            shown && std::ranges::count(tables | std::views::values, shown))
             globals().SetTexture(id, nullptr);
-    _tables.clear();
-    _queue.reset();
+    tables.clear();
+    queue.reset();
 }
 
 void ColourGrading::setMode(Mode mode)
@@ -91,7 +91,7 @@ void ColourGrading::setMode(Mode mode)
 
 void ColourGrading::SetColourGrading(const std::shared_ptr<Texture>& table)
 {
-    _queue = GetGrading3D(table ? table : defaultGrading);
+    queue = GetGrading3D(table ? table : defaultGrading);
 }
 
 void ColourGrading::SetManualGradingTextures(const std::shared_ptr<Texture>& lut0, const std::shared_ptr<Texture>& lut1)
@@ -109,7 +109,7 @@ std::shared_ptr<Texture> ColourGrading::GetGrading3D(const std::shared_ptr<Textu
 {
     if (!table)
         return nullptr;
-    if (const auto found = _tables.find(table); found != _tables.end())
+    if (const auto found = tables.find(table); found != tables.end())
         return found->second;
 
     if (!IsTable(*table)) {
@@ -124,15 +124,15 @@ std::shared_ptr<Texture> ColourGrading::GetGrading3D(const std::shared_ptr<Textu
     std::vector<uint8_t> pixels(table->pixels().begin(), table->pixels().end());
     auto volume = std::make_shared<Texture>(layout, std::move(pixels));
     volume->setName(table->name());
-    return _tables[table] = volume;
+    return tables[table] = volume;
 }
 
 void ColourGrading::RestartBlending()
 {
-    globals().SetTexture(kFirst, _queue);
-    globals().SetTexture(kSecond, _queue);
-    _queue.reset();
-    _time = 0;
+    globals().SetTexture(kFirst, queue);
+    globals().SetTexture(kSecond, queue);
+    queue.reset();
+    time = 0;
     globals().SetFloat(kFade, 0);
 }
 
@@ -141,20 +141,20 @@ void ColourGrading::OnFrame()
     if (_mode != Mode::Blend)
         return;
 
-    _time += Time::delta();
-    if (_time >= fadeTime) {
-        _time = fadeTime;
-        if (_queue) {
+    time += Time::delta();
+    if (time >= fadeTime) {
+        time = fadeTime;
+        if (queue) {
             const std::shared_ptr<Texture> previous = globals().GetTexture(kSecond);
             globals().SetTexture(kFirst, previous);
-            globals().SetTexture(kSecond, _queue);
+            globals().SetTexture(kSecond, queue);
             if (previous)
-                Log::Info(*this, "Fading from colour grade {0} to {1}", NameOf(previous), NameOf(_queue));
-            _queue.reset();
-            _time = 0;
+                Log::Info(*this, "Fading from colour grade {0} to {1}", NameOf(previous), NameOf(queue));
+            queue.reset();
+            time = 0;
         }
     }
-    globals().SetFloat(kFade, fadeTime > 0 ? _time / fadeTime : 1);
+    globals().SetFloat(kFade, fadeTime > 0 ? time / fadeTime : 1);
 }
 
 }

@@ -28,6 +28,10 @@ public:
     /// The identity, from the resource "NullGrading".
     std::shared_ptr<Texture> defaultGrading;
 
+    std::map<std::shared_ptr<Texture>, std::shared_ptr<Texture>> tables;  ///< Volumes, by the flat table.
+    std::shared_ptr<Texture> queue;  ///< The volume to fade to next.
+    float time = 0;                  ///< Seconds into the cross-fade.
+
     Mode mode() const { return _mode; }
 
     /// Going back to `Blend` from `Manual` shows the queued table at once, and fades it in from there.
@@ -59,9 +63,6 @@ private:
     void LogStep(std::string_view step) const;
     void RestartBlending();
 
-    std::map<std::shared_ptr<Texture>, std::shared_ptr<Texture>> _tables;  ///< Volumes, by the flat table.
-    std::shared_ptr<Texture> _queue;
-    float _time = 0;
     Mode _mode = Mode::Blend;
 };
 

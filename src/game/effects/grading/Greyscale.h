@@ -11,7 +11,7 @@ public:
 
     void Render(PostContext& context) const override;
 
-    float blend = 0.5f;  ///< "Grayscale effect intensity."
+    float blend = 0.5f;  ///< How grey, in 0..1.
 };
 
 /// Draws the greyscale pass through the shader "Hidden/Custom/Greyscale".
