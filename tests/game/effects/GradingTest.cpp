@@ -1,7 +1,7 @@
 #include "engine/data/ContentError.h"
-#include "engine/render/post/PostVolume.h"
 #include "engine/render/RenderTest.h"
 #include "engine/render/lighting/ReflectionProbe.h"
+#include "engine/render/post/PostVolume.h"
 #include "game/effects/grading/ColourGrading.h"
 #include "game/effects/grading/Greyscale.h"
 #include "game/effects/grading/LUTPostProcessingCamera.h"
@@ -17,8 +17,10 @@ TexturePtr Table(const std::string& name, Colour (*grade)(Colour))
     std::vector<uint8_t> pixels;
     for (int row = 0; row < 16; ++row)
         for (int column = 0; column < 256; ++column)
-            std::ranges::copy(Texture::Solid(grade(Colour::Rgb(float(column % 16) / 15, float(row) / 15, float(column / 16) / 15)))->pixels(),
-                              std::back_inserter(pixels));
+            std::ranges::copy(
+                Texture::Solid(grade(Colour::Rgb(float(column % 16) / 15, float(row) / 15, float(column / 16) / 15)))
+                    ->pixels(),
+                std::back_inserter(pixels));
     auto table = std::make_shared<Texture>(Texture::Layout{.width = 256, .height = 16}, pixels);
     table->setName(name);
     return table;
@@ -105,7 +107,7 @@ TEST_F(Grading, InManualModeTheCallerSetsTablesAndAClampedFactor)
     grading->setMode(ColourGrading::Mode::Manual);
     grading->SetManualGradingTextures(nullptr, cold);
     for (const auto& [blend, expected] : {std::pair(0.5f, 0.5f), {1.7f, 1.f}, {-0.2f, 0.f}}) {
-        ColourGrading::SetManualGradingBlendFactor(blend);
+        grading->SetManualGradingBlendFactor(blend);
         EXPECT_EQ(globals().GetFloat("_ColourGradingFade"), expected);
         StepSeconds(0.5f);
         EXPECT_THAT(Seen(), Near(Lerp(kPainted, kCold, expected), 0.03f)) << "an unset table is the identity";

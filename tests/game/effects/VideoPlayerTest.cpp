@@ -1,8 +1,8 @@
+#include "engine/video/VideoPlayer.h"
 #include "engine/data/Assets.h"
 #include "engine/data/ContentError.h"
 #include "engine/data/FileSource.h"
 #include "engine/render/RenderTest.h"
-#include "engine/video/VideoPlayer.h"
 #include "game/effects/video/VaskVideoPlayer.h"
 #include "support/Process.h"
 
@@ -23,7 +23,8 @@ std::string Encode()
     const TempDir scratch;
     WriteFile(scratch / "raw", raw);
     Process ffmpeg({"/usr/bin/env", "ffmpeg", "-nostdin", "-f", "rawvideo", "-pixel_format", "rgb24", "-video_size",
-                    "32x32", "-framerate", "10", "-i", scratch / "raw", "-pix_fmt", "yuv420p", scratch / "Colours.mp4"});
+                    "32x32", "-framerate", "10", "-i", scratch / "raw", "-pix_fmt", "yuv420p",
+                    scratch / "Colours.mp4"});
     EXPECT_EQ(ffmpeg.Wait(), 0) << ffmpeg.output();
     return ReadFile(scratch / "Colours.mp4");
 }
@@ -44,17 +45,23 @@ protected:
     }
 
     /// The newest: one that it has replaced is still there until the end of the frame.
-    static VideoPlayer& EngineOf(VaskVideoPlayer& player) { return *player.object().GetComponents<VideoPlayer>().back(); }
+    static VideoPlayer& EngineOf(VaskVideoPlayer& player)
+    {
+        return *player.object().GetComponents<VideoPlayer>().back();
+    }
 
     static inline const std::string kVideo = Encode();
 };
 
 TEST_F(Videos, AFrameOnAMaterialStandsStillWhileTheGameIsPaused)
 {
-    Add("Screen", R"("_videoFilename": "Colours", "_playOnAwake": true, "_output": [{ "_materialTarget": "test/Screen" }])");
+    Add("Screen",
+        R"("_videoFilename": "Colours", "_playOnAwake": true, "_output": [{ "_materialTarget": "test/Screen" }])");
     const Vec3 place(0, 0, 2);
     AddSquare(place, 1, Assets::Load<Material>("test/Screen"));
-    const auto shows = [&](Colour colour) { return testing::Matches(Near(colour, 0.05f))(Screenshot().AtPoint(place)); };
+    const auto shows = [&](Colour colour) {
+        return testing::Matches(Near(colour, 0.05f))(Screenshot().AtPoint(place));
+    };
 
     ASSERT_TRUE(StepUntil([&] { return shows(kRed); }, 2));
     StepSeconds(0.1f);

@@ -47,8 +47,8 @@ void ColourGrading::LogStep(std::string_view step) const
 void ColourGrading::Check() const
 {
     if (const auto identity = Assets::LoadResource<Texture>("NullGrading"); !identity || !IsTable(*identity))
-        throw ContentError(fmt::format("the resource \"NullGrading\" must be a flat grading table of {} colours",
-                                       kTablePixels));
+        throw ContentError(
+            fmt::format("the resource \"NullGrading\" must be a flat grading table of {} colours", kTablePixels));
 }
 
 void ColourGrading::OnCreate()

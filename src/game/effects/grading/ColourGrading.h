@@ -29,8 +29,8 @@ public:
     std::shared_ptr<Texture> defaultGrading;
 
     std::map<std::shared_ptr<Texture>, std::shared_ptr<Texture>> tables;  ///< Volumes, by the flat table.
-    std::shared_ptr<Texture> queue;  ///< The volume to fade to next.
-    float time = 0;                  ///< Seconds into the cross-fade.
+    std::shared_ptr<Texture> queue;                                       ///< The volume to fade to next.
+    float time = 0;                                                       ///< Seconds into the cross-fade.
 
     Mode mode() const { return _mode; }
 
@@ -45,7 +45,7 @@ public:
     void SetManualGradingTextures(const std::shared_ptr<Texture>& lut0, const std::shared_ptr<Texture>& lut1);
 
     /// Clamped to 0..1.
-    static void SetManualGradingBlendFactor(float blend);
+    void SetManualGradingBlendFactor(float blend);
 
     /// Flat, in colour, and of 4096 pixels.
     static bool IsTable(const Texture& table);

@@ -1,8 +1,8 @@
 #include "game/effects/grading/TimeGlitchEffect.h"
 
 #include "engine/render/Graphics.h"
-#include "engine/scene/Scenes.h"
 #include "engine/render/lighting/ReflectionProbe.h"
+#include "engine/scene/Scenes.h"
 #include "game/core/components/CameraHelper.h"
 
 namespace qel {
@@ -16,7 +16,8 @@ void TimeGlitchEffect::OnFirstFrame()
     ReflectionProbe* nearest = nullptr;
     float nearestDistance = kInfinity;
     for (ReflectionProbe* probe : FindComponents<ReflectionProbe>())
-        if (const float distance = Distance(eye, probe->transform().position()); !nearest || distance < nearestDistance) {
+        if (const float distance = Distance(eye, probe->transform().position());
+            !nearest || distance < nearestDistance) {
             nearest = probe;
             nearestDistance = distance;
         }
