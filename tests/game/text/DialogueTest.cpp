@@ -2,6 +2,7 @@
 #include "engine/data/Describe.h"
 #include "engine/sound/AudioSource.h"
 #include "engine/system/Time.h"
+#include "game/core/menus/PauseMenuManager.h"
 #include "game/text/Speech.h"
 
 namespace qel {
@@ -57,6 +58,32 @@ TEST_F(Dialogue, LinesFollowAfterTheirPauseAndTheBlockEndsAfterItsLastClip)
     ASSERT_TRUE(StepUntil([&] { return !finished.empty(); }));
     EXPECT_NEAR(Time::now() - start, 1.5, 0.05);
     EXPECT_FALSE(source.isPlaying());
+}
+
+TEST_F(Dialogue, ALineWaitsWhileThePauseMenuIsOnScreenAndItsSubtitleHidesWhileTheGameIsPaused)
+{
+    Load(R"({ "name": "Pause menu", "components": { "PauseMenuManager": {} } })");
+    auto& menu = Find<PauseMenuManager>("Pause menu");
+    auto& source = Find<AudioSource>("Dialogue");
+    dialogue().Play("Two", nullptr, Note(), Master);
+    StepSeconds(0.2f);
+
+    // As the title's settings panel shows it: on screen, with the game running.
+    menu.ShowPauseMenu(false, false);
+    const double played = source.time();
+    StepSeconds(2);
+    EXPECT_EQ(dialogue().masterDialogue()->_lineIndex, 0);
+    EXPECT_NEAR(source.time(), played, 0.02);
+    menu.HidePauseMenu(false);
+    ASSERT_TRUE(StepUntil([&] { return dialogue().masterDialogue()->_lineIndex == 1; }));
+
+    ASSERT_NE(shown(), "");
+    PauseMenuManager::PauseGame();
+    Step();
+    EXPECT_EQ(shown(), "");
+    PauseMenuManager::UnPauseGame();
+    Step();
+    EXPECT_NE(shown(), "");
 }
 
 TEST_F(Dialogue, ASecondaryPlaysBesideTheMasterAndOutlastsItsInterruption)

@@ -9,6 +9,7 @@
 #include "game/core/checkpoints/StageCheckpoint.h"
 #include "game/core/menus/OptionToggle.h"
 #include "game/effects/FadeSystem.h"
+#include "game/effects/video/VaskVideoPlayer.h"
 #include "game/interaction/toolbelt/HolsterInventory.h"
 #include "game/player/SwitchHandAliases.h"
 #include "game/player/hands/HandController.h"
@@ -74,6 +75,7 @@ void PauseMenuManager::PauseGame()
     Time::setScale(0);
     *m_prePauseVolume = Audio::volume();
     Audio::setVolume(0);
+    VaskVideoPlayer::PauseAll();
     if (auto* subtitles = FindComponent<Subtitles>())
         subtitles->SetHidden(true);
 }
@@ -85,6 +87,7 @@ void PauseMenuManager::UnPauseGame()
     Time::setScale(1);
     SoundEffectSystem::ResumeAll();
     Audio::setVolume(*m_prePauseVolume);
+    VaskVideoPlayer::ResumeAll();
     if (auto* subtitles = FindComponent<Subtitles>())
         subtitles->SetHidden(false);
 }
