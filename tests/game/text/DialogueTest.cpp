@@ -72,6 +72,7 @@ TEST_F(Dialogue, ALineWaitsWhileThePauseMenuIsOnScreenAndItsSubtitleHidesWhileTh
     menu.ShowPauseMenu(false, false);
     const double played = source.time();
     StepSeconds(2);
+    ASSERT_TRUE(dialogue().masterDialogue() && dialogue().masterDialogue()->_currentBlock) << "the block has waited";
     EXPECT_EQ(dialogue().masterDialogue()->_lineIndex, 0);
     EXPECT_NEAR(source.time(), played, 0.02);
     menu.HidePauseMenu(false);
