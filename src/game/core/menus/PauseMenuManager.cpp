@@ -40,6 +40,15 @@ void PutPlayerBack(Vec3 position)
     StageCheckpoint::MovePlayerToPosition(position, Quat(), false, false);
 }
 
+void ShowPage(CanvasGroup* page, bool show)
+{
+    if (!page)
+        return;
+    page->object().SetActive(show);
+    page->alpha = show ? 1.f : 0.f;
+    page->interactable = show;
+}
+
 }
 
 void PauseMenuManager::Describe(TypeBuilder<PauseMenuManager>& type)
@@ -224,15 +233,6 @@ void PauseMenuManager::HideToolbelt()
         SetToolbeltActive(false);
     else
         _needsHolsterDisable = true;
-}
-
-void PauseMenuManager::ShowPage(CanvasGroup* page, bool show)
-{
-    if (!page)
-        return;
-    page->object().SetActive(show);
-    page->alpha = show ? 1.f : 0.f;
-    page->interactable = show;
 }
 
 void PauseMenuManager::ShowPauseMenu(bool pause, bool showOverlay)

@@ -60,7 +60,6 @@ private:
     void InputFocusChanged();
     void SubscribeLeftHand(Object* hand);
     void HideToolbelt();
-    void ShowPage(CanvasGroup* page, bool show);
 
     /// The rows of the settings page that show, whether the page itself does or not.
     std::vector<OptionToggle*> ShownRows() const;
