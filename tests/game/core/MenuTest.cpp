@@ -174,6 +174,14 @@ TEST_F(Menus, OnlyTheArcadeButtonStartsAnArcadeRun)
     EXPECT_EQ(ArrivalFromTitle(), "Harbour/Start");
 }
 
+TEST_F(Menus, TheTitlesQuitButtonEndsTheProgram)
+{
+    Boot();
+    AwaitTitle();
+    ClickOn(std::string(kTitle) + "Quit");
+    EXPECT_TRUE(engine().isQuitRequested());
+}
+
 TEST_F(Menus, TheTitleShowsTheSettingsPageInPlaceOfItselfWithoutPausing)
 {
     Boot();
