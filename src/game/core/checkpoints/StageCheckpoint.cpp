@@ -10,6 +10,7 @@
 #include "game/debug/DebugDisplay.h"
 #include "game/debug/DebugParameterPanel.h"
 #include "game/effects/FadeSystem.h"
+#include "game/effects/portals/PortalSwitcher.h"
 #include "game/interaction/toolbelt/HolsterInventory.h"
 #include "game/player/SwitchHandAliases.h"
 #include "game/player/VaskBodyPhysics.h"
@@ -217,6 +218,8 @@ void StageCheckpoint::JumpToCheckpoint(bool save)
         belt->Reset();
     if (DebugDisplay* display = DebugDisplay::instance())
         display->Hide();
+    if (PortalSwitcher* portal = FindComponent<PortalSwitcher>())
+        portal->Reset();
     StartRoutine(JumpAtFrameEnd(true));
 }
 
