@@ -102,7 +102,8 @@ TEST_F(Doorway, FromOutsideTheRoomIsSeenOnlyThroughTheOpenDoors)
     const Screenshot unmasked;
     for (const Side eye : kEyes) {
         EXPECT_THAT(side.AtPoint(beyond, eye), Near(sideBare.AtPoint(beyond, eye), 0.02f));
-        EXPECT_TRUE(Differs(unmasked.AtPoint(beyond, eye), sideBare.AtPoint(beyond, eye))) << "or the test shows nothing";
+        EXPECT_TRUE(Differs(unmasked.AtPoint(beyond, eye), sideBare.AtPoint(beyond, eye)))
+            << "or the test shows nothing";
     }
 }
 

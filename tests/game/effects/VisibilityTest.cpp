@@ -36,7 +36,8 @@ TEST_F(Visibility, AClosedPortalTakesOnlyTheRenderersThatWereOnAtTheStart)
 
 TEST_F(Visibility, NestedDrawDistanceVolumesEachPutBackWhatTheyFound)
 {
-    Start(R"({ "name": "Outer", "position": [0, 1, 5], "components": { "BoxCollider": { "size": [4, 4, 6], "trigger": true },
+    Start(
+        R"({ "name": "Outer", "position": [0, 1, 5], "components": { "BoxCollider": { "size": [4, 4, 6], "trigger": true },
                  "DrawDistanceVolume": { "farClipPlaneInVolume": 50, "farClipPlaneOutVolume": 120 } } },
              { "name": "Inner", "position": [0, 1, 5], "components": { "BoxCollider": { "size": [4, 4, 1.5], "trigger": true },
                  "DrawDistanceVolume": { "farClipPlaneInVolume": 20 } } })");

@@ -45,7 +45,10 @@ private:
 /// For a scene that begins inside the interior: while it is enabled the main camera has its stencil overlay.
 class PortalInitialInside final : public Component {
 public:
-    static void Describe(TypeBuilder<PortalInitialInside>& type) { type.Field("_initComponent", &PortalInitialInside::_initComponent); }
+    static void Describe(TypeBuilder<PortalInitialInside>& type)
+    {
+        type.Field("_initComponent", &PortalInitialInside::_initComponent);
+    }
 
     void OnCreate() override;
     void OnEnable() override;

@@ -23,8 +23,8 @@ void QuestOcclusionPortal::OnFirstFrame()
 
     // Without a game state or a checkpoint reached, no checkpoint is current, and none is this one.
     const GameState* state = GameState::instance();
-    const bool atCheckpoint = state && state->currentCheckpoint() &&
-                              state->GetCurrentCheckpointName() == checkpointToIgnoreDisable;
+    const bool atCheckpoint =
+        state && state->currentCheckpoint() && state->GetCurrentCheckpointName() == checkpointToIgnoreDisable;
     if (disableRenderersOnStart && atCheckpoint)
         SwitchThoseEnabled(rendererEnableInitState, false);
 }
