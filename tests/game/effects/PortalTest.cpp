@@ -149,6 +149,10 @@ TEST_F(Doorway, ThePlayerOpensADoorWalksInAndComesBackOut)
     EXPECT_TRUE(FindComponent<VaskBodyPhysics>()->insideKorvel());
     EXPECT_TRUE(CameraHasInitialiser());
     EXPECT_FALSE(Find("Doorway/Hider").isActiveSelf());
+    leftDoor().SetValue(0);
+    StepSeconds(0.2f);
+    EXPECT_TRUE(room().isActiveInHierarchy()) << "the doors shut behind a player inside";
+    leftDoor().SetValue(-90);
 
     ASSERT_TRUE(player.WalkTo(At({-0.45f, 1.2f, -0.9f})));
     EXPECT_FALSE(portal().insidePortal());
