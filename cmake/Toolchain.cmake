@@ -8,7 +8,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 raises these wrongly: inside the standard library once it inlines, and for a dynamic_cast of &reference.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-nonnull-compare)
 endif()
-add_link_options(-pthread -fuse-ld=mold LINKER:--as-needed)
+# mold 1.10 can start the read-only-after-relocation range in the gap before the writable segment, and such a program
+# does not load ("cannot apply additional memory protection"). Page-aligned segments leave it no gap to fall in.
+add_link_options(-pthread -fuse-ld=mold LINKER:--as-needed LINKER:-z,separate-loadable-segments)
 
 find_program(CCACHE ccache)
 if(CCACHE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

@@ -2,6 +2,7 @@
 #include "engine/data/ContentError.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 #include "engine/sound/AudioClip.h"
 #include "engine/video/VideoDecoder.h"
 #include "support/BuildPaths.h"
@@ -208,6 +209,35 @@ TEST_F(Cook, ALoopHasNoSeam)
     EXPECT_GT(Strength(*clip, 300, 0), 3 * Strength(*clip, 300, 0.5));
 }
 
+TEST_F(Cook, RefusesMusicAndControlsThatWouldDivideByZero)
+{
+    Write("common/Hum", R"({ "type": "SoundRecipe", "loop": true, "layers": [{ "frequency": 100 }] })");
+    const auto music = [](const std::string& variant) {
+        return R"({ "type": "MusicTrackGroupData", "_track": [{ "_name": "Tide", "_variant": [)" + variant + "] }] }";
+    };
+    const auto panel = [](const std::string& components) {
+        return R"({ "type": "Template", "components": { )" + components + " } }";
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {music(R"({ "_name": "Main", "_bpm": 0, "_part": [{ "_clip": "common/Hum" }] })"),
+         R"(variant "Main" needs a tempo and a number of beats above zero)"},
+        {music(R"({ "_name": "Main", "_beatCountSync": 0, "_part": [{ "_clip": "common/Hum" }] })"),
+         R"(variant "Main" needs a tempo and a number of beats above zero)"},
+        {music(R"({ "_name": "Main" })"), R"(variant "Main" has neither an intro nor a part)"},
+        {music(""), R"(track "Tide" has no variant)"},
+        {panel(R"("ControllableAudio": {})"), "_stepSize must be above zero"},
+        {panel(R"("ParticleSystem": { "duration": 0 }, "ParticleEffectSoundTrigger": {})"),
+         "the particle system beside it needs a duration above zero"},
+        {panel(R"("RandomAudio": {})"), "randomSounds needs at least one clip"},
+    };
+    for (const auto& [content, fault] : cases) {
+        Write("common/Case", content);
+        EXPECT_THAT(Run(), HasSubstr("common/Case.json:1: " + fault)) << content;
+    }
+    Write("common/Case", music(R"({ "_name": "Main", "_part": [{ "_clip": "common/Hum" }] })"));
+    EXPECT_EQ(Run(), "");
+}
+
 TEST_F(Cook, SpeaksATextWhateverItLooksLike)
 {
     Write("common/Line", R"({ "type": "SpeechRecipe", "text": "--version; the tide is turning" })");
@@ -231,6 +261,37 @@ TEST_F(Cook, FilmsMovingShapes)
     EXPECT_GT(redInRow(24), redInRow(8) + 200);
 }
 
+TEST_F(Cook, MakesGradingTablesThatMapEachColourByItsPlace)
+{
+    Write("common/Plain", R"({ "type": "GradingRecipe" })");
+    Write("common/Grey", R"({ "type": "GradingRecipe", "saturation": 0 })");
+    ASSERT_EQ(Run(), "");
+    const auto table = [&](const std::string& name) {
+        return std::static_pointer_cast<Texture>(Texture::Decode(ReadFile(folder / "game/data/common" / name), ".png"));
+    };
+    const auto plain = table("Plain.png"), grey = table("Grey.png");
+    ASSERT_EQ(plain->width() * plain->height(), 4096);
+    // Red across each slice, blue from slice to slice, green up.
+    for (const glm::ivec3& place : {glm::ivec3(0, 0, 0), {15, 0, 0}, {0, 15, 0}, {0, 0, 15}, {12, 6, 3}}) {
+        const Colour expected = Colour::Rgb(float(place.x) / 15, float(place.y) / 15, float(place.z) / 15);
+        EXPECT_THAT(plain->PixelAt(place.z * 16 + place.x, place.y), Near(expected, 0.003f));
+    }
+    const Colour greyed = grey->PixelAt(15, 0);
+    EXPECT_THAT(greyed, Near(Colour::Rgb(greyed.r, greyed.r, greyed.r), 0.003f));
+    EXPECT_NEAR(greyed.r, 0.299f, 0.003f);
+}
+
+TEST_F(Cook, RefusesAGradingTableOfTheWrongSizeAndAVideoThatIsNotThere)
+{
+    Write("common/Small", R"({ "type": "TextureRecipe", "size": 16 })");
+    Write("common/Graded", R"({ "type": "Scene", "objects": [
+        { "name": "Volume", "components": { "LUTPostProcessingVolume": { "lut": "common/Small" } } }] })");
+    Write("common/Screens", R"({ "type": "Scene", "objects": [
+        { "name": "Screen", "components": { "VaskVideoPlayer": { "_videoFilename": "Lost" } } }] })");
+    EXPECT_THAT(Run(), AllOf(HasSubstr("common/Graded.json:2: the table Small is 16 by 16"),
+                             HasSubstr(R"(common/Screens.json:2: there is no video "Video/Lost.mp4")")));
+}
+
 TEST_F(Cook, BakesALevelsNavigationMeshIntoItsBundle)
 {
     Write("Far/Far", R"({ "type": "Scene", "objects": [
@@ -251,6 +312,17 @@ TEST_F(Cook, NamesMediaThatCannotBeMade)
                              HasSubstr("common/Hush.json: this sound is silent"),
                              HasSubstr("common/Line.json: espeak-ng failed"),
                              HasSubstr("common/Film.json: a video's width and height must be even")));
+}
+
+TEST_F(Cook, RefusesDialogueAndHintsThatHaveNothingToSay)
+{
+    Write("common/Lines", R"({ "type": "DialogueData", "_block": [{ "_blockName": "Hush", "_line": [] }] })");
+    Write("common/Hints", R"({ "type": "LevelHintData", "hint": [{ "name": "Mute" }] })");
+    Write("common/Talk", R"({ "type": "TimelineAsset", "tracks": [{ "type": "FlowControlTrack", "name": "Script",
+        "clips": [{ "type": "DialogueAsset", "_dialogueblockName": [] }] }] })");
+    EXPECT_THAT(Run(), AllOf(HasSubstr(R"(common/Lines.json:1: the dialogue block "Hush" has no lines)"),
+                             HasSubstr(R"(common/Hints.json:1: the hint "Mute" has no dialogue)"),
+                             HasSubstr("common/Talk.json:2: a DialogueAsset needs a block")));
 }
 
 }

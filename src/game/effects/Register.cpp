@@ -4,8 +4,14 @@
 #include "game/effects/FadeToInvisibleWhenNear.h"
 #include "game/effects/GroupFade.h"
 #include "game/effects/WAVE_ScreenFade.h"
+#include "game/effects/grading/ColourGrading.h"
+#include "game/effects/grading/Greyscale.h"
+#include "game/effects/grading/LUTPostProcessingCamera.h"
+#include "game/effects/grading/LUTPostProcessingVolume.h"
+#include "game/effects/grading/TimeGlitchEffect.h"
 #include "game/effects/portals/PortalSwitcher.h"
 #include "game/effects/portals/StencilBufferInitialise.h"
+#include "game/effects/video/VaskVideoPlayer.h"
 #include "game/effects/visibility/CullingZone.h"
 #include "game/effects/visibility/DrawDistanceVolume.h"
 #include "game/effects/visibility/ProximityEnable.h"
@@ -16,6 +22,8 @@ namespace qel {
 void RegisterEffects(Types& types)
 {
     types.Add<FadeSystem, FadeController, WAVE_ScreenFade, GroupFade, FadeToInvisibleWhenNear>();
+    types.Add<ColourGrading, LUTPostProcessingCamera, LUTPostProcessingVolume, Greyscale, TimeGlitchEffect>();
+    types.Add<VaskVideoPlayer>();
     types.Add<PortalSwitcher, StencilBufferInitialise, PortalStencilOverlay, PortalInitialInside>();
     types.Add<QuestOcclusionPortal, DrawDistanceVolume, DynamicOcclusionTrigger, ProximityEnable, CullingZone,
               CullingCameraArea, CullingViewController>();

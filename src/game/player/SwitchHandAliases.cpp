@@ -7,6 +7,7 @@
 #include "game/player/VaskBodyPhysics.h"
 #include "game/player/locomotion/TurningActions.h"
 #include "game/player/locomotion/VaskSlideObjectControlAction.h"
+#include "game/text/ControlStrings.h"
 #include "toolkit/locomotion/ObjectControlAction.h"
 #include "toolkit/pointers/DRELK_Pointer.h"
 #include "toolkit/pointers/InterfacePointer.h"
@@ -152,6 +153,15 @@ const Scheme* SwitchHandAliases::FirstWith(bool Scheme::*flag) const
 {
     const auto found = std::ranges::find(_config, true, flag);
     return found == _config.end() ? nullptr : &*found;
+}
+
+const ControlStrings* SwitchHandAliases::controlStrings() const
+{
+    for (const Hand hand : {Hand::Left, Hand::Right})
+        if (const Object* handObject = PlayerRig::handObject(hand))
+            if (const auto* names = handObject->GetComponent<ControlStrings>())
+                return names;
+    return nullptr;
 }
 
 void SwitchHandAliases::SetupController()

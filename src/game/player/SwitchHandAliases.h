@@ -6,6 +6,8 @@
 
 namespace qel {
 
+class ControlStrings;
+
 /// Keeps one control scheme live: the one for the controllers in the player's hands or, while a menu is open, the
 /// interface's. It also switches walking and turning for the whole game.
 class SwitchHandAliases final : public Component {
@@ -37,6 +39,8 @@ public:
     bool movementEnable() const { return _movementEnable; }
     bool turnEnable() const { return _turnEnable; }
     bool isOverridden() const { return _currentOverride; }
+    /// The names of the live scheme's controls: the left hand's if it has them, else the right hand's.
+    const ControlStrings* controlStrings() const;
     bool IsDS4() const { return _current && _current->_defaultOnPSVRDualShock4; }
 
     /// Null switches every scheme off. During an override, a scheme that is not one is only kept for afterwards.

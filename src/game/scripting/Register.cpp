@@ -18,6 +18,8 @@
 #include "game/scripting/objects/AnimationAsset.h"
 #include "game/scripting/objects/ParticleEmissionAsset.h"
 #include "game/scripting/objects/PhysicsControlAsset.h"
+#include "game/scripting/presentation/DialogueAsset.h"
+#include "game/scripting/presentation/HintAsset.h"
 #include "game/scripting/state/AchievementAsset.h"
 #include "game/scripting/state/CheckpointAsset.h"
 #include "game/scripting/state/ProgressClips.h"
@@ -38,6 +40,7 @@ void RegisterScripting(Types& types)
     types.Add<StateChangeAsset, StateTriggerAsset, CheckpointAsset>();
     types.Add<ChangeLevelAsset, UnlockFeatureAsset, TimeZoneSwitchAsset>();
     types.Add<AchievementAsset>();
+    types.Add<DialogueAsset, HintAsset>();
 }
 
 }

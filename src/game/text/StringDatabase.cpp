@@ -96,8 +96,12 @@ void StringDatabase::AddDebugEntries()
 void StringDatabase::Load()
 {
     _freeStringID = 0;
+    _textHighlight = Assets::LoadResource<TextHighlightData>(TextHighlightData::ResourcePath);
+    if (!_textHighlight)
+        Log::Error("Text highlight file not present! Please create data/texthighlight/TextHighlight.asset in any "
+                   "resources folder!");
     try {
-        if (!ReadTable())
+        if (_textHighlight ? !ReadTable() : !Assets::LoadResource<TextAsset>(StringTablePath))
             Log::Error("Localisation file not present!");
     } catch (const ContentError& error) {
         Log::Error("{}", error.what());
@@ -163,8 +167,8 @@ void StringDatabase::CheckReferences(std::string_view text) const
     }
 }
 
-std::string StringDatabase::GetTranslation(std::string_view text, const Language* lang, std::string_view /*category*/,
-                                           bool /*processTags*/, int asianLineLength) const
+std::string StringDatabase::GetTranslation(std::string_view text, const Language* lang, std::string_view category,
+                                           bool processTags, int asianLineLength) const
 {
     if (text.empty())
         return "[Empty String]";
@@ -172,7 +176,10 @@ std::string StringDatabase::GetTranslation(std::string_view text, const Language
     std::string translation;
     while (const auto reference = TakeReference(text))
         translation.append(reference->first).append(GetLocalisedString(reference->second, {}, lang));
-    translation = WithLineBreaks(translation.append(text));
+    translation.append(text);
+    if (processTags && _textHighlight)
+        translation = _textHighlight->ProcessString(translation, category);
+    translation = WithLineBreaks(std::move(translation));
 
     if (GetLanguage(_currentLanguage).asianWrapping)
         return WrapAsianString(std::move(translation), asianLineLength);

@@ -2,6 +2,7 @@
 
 #include "engine/system/PerRun.h"
 #include "game/text/LocalisedString.h"
+#include "game/text/TextHighlightData.h"
 
 #include <array>
 #include <map>
@@ -33,10 +34,10 @@ public:
     static StringDatabase& instance() { return *_instance; }
     StringDatabase();
 
-    /// Loads the table and chooses the language.
+    /// Loads the table and the highlight tags, and chooses the language.
     void Init();
 
-    /// What is wrong with the table is logged.
+    /// What is wrong with the table is logged. Without the highlight tags the table is not read.
     void Load();
 
     /// False if there is no table. An id that is given twice throws a ContentError, and the rows before it stay.
@@ -47,7 +48,8 @@ public:
 
     // Translating. Without a language, it is into the current one.
 
-    /// Replaces each id in braces, and each backslash and n by a line break.
+    /// Replaces each id in braces, then with `processTags` the highlight and control tags, and then each backslash and
+    /// n by a line break.
     std::string GetTranslation(std::string_view text, const Language* lang = nullptr, std::string_view category = {},
                                bool processTags = true, int asianLineLength = -1) const;
 
@@ -83,6 +85,9 @@ public:
     static bool IsLanguageMatch(std::string_view languageHeader, std::string_view languageCheck);
     static std::vector<std::string_view> ExtractISOCodes(std::string_view languageHeader);
     static bool IsAsianLanguage(std::string_view languageHeader);
+
+    /// Null until it is loaded.
+    const TextHighlightData* textHighlight() const { return _textHighlight.get(); }
 
     /// Forces subtitles on, whatever the player's setting.
     bool showSubtitles() const { return _showSubtitles; }
@@ -127,6 +132,7 @@ private:
     std::vector<Language> _text;
     int _currentLanguage = 0;
     std::string _systemLanguageID;
+    std::shared_ptr<TextHighlightData> _textHighlight;
     bool _showSubtitles = false;
 
     int _freeStringID = 0;  ///< The last number that was handed out.

@@ -1,4 +1,5 @@
 #include "HandlingTest.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "game/interaction/Interaction.h"
 #include "game/interaction/grab/EnableSceneObjectOnGrab.h"
 #include "game/interaction/snap/VaskSnapDropZone.h"

@@ -23,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(Pumphouse, IsSolvedByTurningItsMirrors)
+TEST_F(Pumphouse, IsSolvedByTurningItsMirrorsAndThenOpensTheWayOut)
 {
     Boot("Pumphouse");
     EXPECT_EQ(Arrival(), "Pumphouse/Start");
@@ -33,12 +33,22 @@ TEST_F(Pumphouse, IsSolvedByTurningItsMirrors)
     ASSERT_TRUE(player.WalkTo({0.8f, 0, 2.5f}));
     ASSERT_TRUE(player.WalkTo({0.8f, 0, 5.5f}));
     EXPECT_FALSE(IsLit("Red receiver"));
+    EXPECT_FALSE(Find("Exit/Lamp/Lit").isActiveSelf());
     TurnMirror("West mirror", 41);
     TurnMirror("East mirror", -48);
     ASSERT_TRUE(player.WalkTo({1, 0, 4.5f}));
     player.Wait(1.5f);
     EXPECT_TRUE(IsLit("Red receiver"));
     EXPECT_TRUE(IsLit("Blue receiver"));
+
+    player.Wait(3);
+    EXPECT_TRUE(Find("Exit/Lamp/Lit").isActiveSelf());
+    const Vec3 exit = Horizontal(Find("Exit/Threshold").transform().position());
+    ASSERT_TRUE(player.WalkTo({2.15f, 0, 6}));
+    ASSERT_TRUE(player.WalkTo({2.15f, 0, 9}));
+    ASSERT_TRUE(player.WalkTo(exit - kForward * 2.5f));
+    ASSERT_TRUE(player.WalkTo(exit - kForward * 0.1f, 5));
+    EXPECT_EQ(Arrival(), "Frontend/Start");
 }
 
 }

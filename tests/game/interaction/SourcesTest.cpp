@@ -1,9 +1,12 @@
 #include "HandlingTest.h"
+#include "engine/data/Assets.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/lighting/Light.h"
 #include "engine/sound/AudioClip.h"
 #include "engine/sound/AudioSource.h"
 #include "engine/timeline/PlayableDirector.h"
+#include "game/audio/SoundEffectSystem.h"
 #include "game/interaction/FlyToCameraHelper.h"
 #include "game/interaction/Interaction.h"
 #include "game/interaction/sources/ControllableInteractions.h"
@@ -73,17 +76,6 @@ TEST_F(Sources, ALookCanAskOnlyThatARendererIsInThePicture)
     EXPECT_THAT(TakeJournal(), ElementsAre("-Sign"));
 }
 
-TEST_F(Sources, EveryGrabCompletesAPickUp)
-{
-    Start(R"({ "name": "Cup", "template": "test/Floater", "components": { "PickUpInteraction": {} } })");
-    WatchInteraction("Cup");
-    player.Grab(PositionOf("Cup"));
-    player.LetGo();
-    player.Grab(PositionOf("Cup"));
-    player.LetGo();
-    EXPECT_THAT(TakeJournal(), ElementsAre("+Cup", "+Cup"));
-}
-
 TEST_F(Sources, AudioPlaysAfterItsDelayAndOnlyACompletionTriesASwitchedOffSource)
 {
     Write("test/Chime.wav", ToneFile(3));
@@ -113,21 +105,72 @@ TEST_F(Sources, AudioPlaysAfterItsDelayAndOnlyACompletionTriesASwitchedOffSource
     player.LetGo();
 }
 
-TEST_F(Sources, ATwiddleCompletesAndSwitchingItOffForgetsThat)
+TEST_F(Sources, APickUpCompletesOnEveryGrabAndUncompletesOnADropIfAsked)
 {
-    Start(R"({ "name": "Lever", "template": "test/Lever", "components": {
-        "DRELK_ArtificialRotator": { "twiddleAngle": 100, "twiddleTimeout": 1 }, "ArtificialRotatorTwiddleInteraction": {} } })");
-    WatchInteraction("Lever");
+    Start(R"({ "name": "Keeps", "template": "test/Floater", "components": { "PickUpInteraction": {} } },
+        { "name": "Drops", "template": "test/Floater", "position": [0.4, 1.2, 0.6],
+          "components": { "PickUpInteraction": { "_uncompleteOnDrop": true } } })");
+    for (const std::string name : {"Keeps", "Drops"}) {
+        WatchInteraction(name);
+        for (int grab = 0; grab < 2; ++grab) {
+            player.Grab(PositionOf(name));
+            player.LetGo();
+        }
+    }
+    EXPECT_THAT(TakeJournal(), ElementsAre("+Keeps", "+Keeps", "+Drops", "-Drops", "+Drops", "-Drops"));
+    auto& kept = Find<Interaction>("Keeps");
+    EXPECT_TRUE(kept.isInteractionComplete());
+    kept.Reset();
+    EXPECT_FALSE(kept.isInteractionComplete());
+    EXPECT_THAT(TakeJournal(), IsEmpty());
+}
+
+TEST_F(Sources, EveryTwiddleCompletesUntilItIsDisabled)
+{
+    Start(R"({ "name": "Dial", "template": "test/Lever", "components": {
+            "DRELK_ArtificialRotator": { "twiddleAngle": 150, "twiddleTimeout": 1 }, "ArtificialRotatorTwiddleInteraction": {} } },
+        { "name": "Bare", "components": { "ArtificialRotatorTwiddleInteraction": {} } })");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(
+                                  "ArtificialControllerInteraction: Bare is missing a DRELK_ArtificalControllable!")));
+    WatchInteraction("Dial");
     player.Grab(kKnob);
-    player.Turn(kAhead, kRight, 60);
+    for (int twiddle = 0; twiddle < 2; ++twiddle) {
+        player.Turn(kAhead, kRight, 80);
+        player.Turn(kAhead, kRight, -80);
+    }
+    EXPECT_THAT(TakeJournal(), ElementsAre("+Dial", "+Dial"));
+    EXPECT_TRUE(Find<Interaction>("Dial").isInteractionComplete());
+    Find<ArtificialRotatorTwiddleInteraction>("Dial").setEnabled(false);
+    EXPECT_FALSE(Find<Interaction>("Dial").isInteractionComplete());
     EXPECT_THAT(TakeJournal(), IsEmpty());
-    player.Turn(kAhead, kRight, -60);
-    EXPECT_THAT(TakeJournal(), ElementsAre("+Lever"));
-    auto& twiddle = Find<ArtificialRotatorTwiddleInteraction>("Lever");
-    EXPECT_TRUE(twiddle.isInteractionComplete());
-    twiddle.setEnabled(false);
-    EXPECT_FALSE(twiddle.isInteractionComplete());
-    EXPECT_THAT(TakeJournal(), IsEmpty());
+}
+
+TEST_F(Sources, SoundFollowsCompletionFromItsOwnSourceOrOneItMakes)
+{
+    Write("test/Speaker", R"({ "type": "Template", "components": { "AudioSource": {} } })");
+    Start(R"({ "template": "common/audio/SoundEffects" },
+        { "name": "Handbell", "template": "test/Floater", "components": { "PickUpInteraction": { "_uncompleteOnDrop": true },
+          "AudioSource": {}, "InteractionAudio": { "_completeAudioClip": "common/audio/sounds/Bell", "_completeDelay": 0.5,
+          "_completeSoundEffectName": "Accepted", "_uncompleteAudioClip": "common/audio/sounds/Knock" } } },
+        { "name": "Horn", "template": "test/Floater", "position": [0.4, 1.2, 0.6], "components": { "PickUpInteraction": {},
+          "InteractionAudio": { "_completeAudioClip": "common/audio/sounds/Buzzer", "_sourcePrefab": "test/Speaker" } } })");
+    const auto& source = Find<AudioSource>("Handbell");
+    player.Grab(kAhead);
+    EXPECT_EQ(source.clip, Assets::Load<AudioClip>("common/audio/sounds/Bell"));
+    EXPECT_EQ(source.time(), 0);
+    EXPECT_EQ(SoundEffectSystem::instance()->GetChannelCountForObject(Find("Handbell").transform()), 1);
+    player.Wait(0.4f);
+    EXPECT_EQ(source.time(), 0);
+    player.Wait(0.2f);
+    EXPECT_GT(source.time(), 0);
+    player.LetGo();
+    EXPECT_EQ(source.clip, Assets::Load<AudioClip>("common/audio/sounds/Knock"));
+    EXPECT_TRUE(source.isPlaying());
+
+    player.Grab(PositionOf("Horn"));
+    const auto& made = Find<AudioSource>("Horn/Speaker(Clone)");
+    EXPECT_EQ(made.clip, Assets::Load<AudioClip>("common/audio/sounds/Buzzer"));
+    EXPECT_TRUE(made.isPlaying());
 }
 
 using Flights = HandlingTest;
@@ -166,28 +209,61 @@ TEST_F(Flights, CanEndByShrinkingToNothing)
     EXPECT_EQ(flight.transform().localScale(), Vec3(0));
 }
 
-TEST_F(Flights, FlyBackOnReleaseTurnsHomeWhenNotOrNoLongerHeld)
+TEST_F(Flights, BackOnReleaseStaysInViewOnlyWhileHeld)
 {
-    Start(R"({ "name": "Shell", "template": "test/Floater", "position": [0.3, 1, 0.5], "components": {
-        "PickUpInteraction": { "_uncompleteOnDrop": true },
-        "FlyToCameraHelper": { "_cameraOffset": [0, 0, 0.5], "_velocity": 2, "_rotationSpeed": 90,
-                               "_timeInFrontOfCamera": 1, "_flyMode": "FlyBackOnRelease" } } })");
+    Start(R"({ "name": "Shell", "template": "test/Floater", "position": [0.3, 1.2, 0.6], "components": {
+        "PickUpInteraction": { "_uncompleteOnDrop": true }, "FlyToCameraHelper": { "_cameraOffset": [0, 0, 0.5],
+        "_velocity": 3, "_timeInFrontOfCamera": 0.2, "_flyMode": "FlyBackOnRelease" } } })");
     auto& flight = Find<FlyToCameraHelper>();
+    const Vec3 home = PositionOf("Shell");
     int finishes = 0;
     flight.StartFly(nullptr, [&](Object&) { ++finishes; });
-    Step();
+    Step(2);
+    EXPECT_THAT(PositionOf("Shell"), Near(home, 0.1f));
+    StepSeconds(0.5f);
     EXPECT_EQ(finishes, 1);
-    player.Grab(PositionOf("Shell"));
+
+    player.Grab(home);
     flight.StartFly(nullptr, nullptr);
-    StepSeconds(3);
+    StepSeconds(1.5f);
+    EXPECT_THAT(PositionOf("Shell"), Near(PlayerRig::headset()->TransformPoint({0, 0, 0.5f}), 0.01f));
     EXPECT_EQ(finishes, 1);
-    player.LetGo();
-    StepSeconds(2);
-    EXPECT_EQ(finishes, 2);
-    EXPECT_THAT(PositionOf("Shell"), Near(Vec3(0.3f, 1, 0.5f)));
+    player.Release(ControllerButton::Grip);
+    StepSeconds(1);
+    EXPECT_THAT(PositionOf("Shell"), Near(home));
+    EXPECT_EQ(finishes, 2);  // The first flight's callback hears of the second.
 }
 
 using ControlHelpers = HandlingTest;
+
+TEST_F(ControlHelpers, ALeverDrivesAnimationParticlesAndVolume)
+{
+    Write("test/Climb", R"({ "type": "TimelineAsset", "duration": 3, "tracks": [
+        { "type": "AnimationTrack", "clips": [{ "duration": 3, "clip": { "curves": { "Needle:position.y": [[0, 0], [3, 3]] } } }] }] })");
+    Write("test/Gauge", R"({ "type": "Template", "children": [{ "name": "Needle" }],
+        "components": { "PlayableDirector": { "timeline": "test/Climb" } } })");
+    Start(R"({ "name": "Lever", "template": "test/Lever", "children": [
+            { "name": "Scrub", "template": "test/Gauge" }, { "name": "Speed", "template": "test/Gauge" }],
+        "components": { "ParticleSystem": {}, "AudioSource": {}, "ControllableEffect": [
+            { "_type": "AnimationScrub", "_scrubTimeline": "./Scrub", "_minTime": 1, "_maxTime": 2 },
+            { "_type": "AnimationSpeed", "_speedTimeline": "./Speed", "_minSpeed": 0, "_maxSpeed": 4 },
+            { "_type": "Particle", "_particleSystem": ".", "_minEmissionRate": 10, "_maxEmissionRate": 50 },
+            { "_type": "AudioSource", "_audioSource": ".", "_minVolume": 0.2, "_maxVolume": 1 }] } })");
+    auto& speed = Find<PlayableDirector>("Speed");
+    StepSeconds(1);
+    EXPECT_EQ(speed.time(), 0);
+    EXPECT_EQ(Find<ParticleSystem>("Lever").rate(), 10);
+
+    Find<DRELK_ArtificialRotator>("Lever").SetValue(40);
+    Step();
+    EXPECT_NEAR(Find("Scrub/Needle").transform().localPosition().y, 1.5f, 1e-3f);
+    EXPECT_EQ(Find<ParticleSystem>("Lever").rate(), 30);
+    EXPECT_NEAR(Find<AudioSource>("Lever").volume, 0.6f, 1e-5f);
+    speed.setTime(2.5);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(speed.time(), 0.5, 1e-3);
+    EXPECT_NEAR(Find("Speed/Needle").transform().localPosition().y, 0.5f, 1e-3f);
+}
 
 TEST_F(ControlHelpers, ALeverDimsALampAndEasesBackWhenLetGo)
 {

@@ -100,6 +100,30 @@ TEST_F(SceneClips, ATimelineRunsOnlyWhileAnInteractionProgresses)
     EXPECT_NEAR(director.time(), 1, 0.05);
 }
 
+TEST_F(SceneClips, ProgressJumpsOnlyWhileTheClipIsCurrent)
+{
+    PlayableDirector& director = Play(R"(
+        { "type": "InteractionTriggerAsset", "duration": 5, "_interaction": [{ "_object": "./A" }],
+          "_onProgressStart": )" + kJump + R"(, "_onProgressEnd": )" +
+                                          kJump + R"(, "_pauseOnProgressEnd": true })",
+                                      kTargets);
+    KyrelProbexInteraction& target = Target("A");
+    target.onInteractionProgressStart.Raise(nullptr, target);
+    EXPECT_EQ(director.time(), 15);
+    StepSeconds(0.5f);
+    target.onInteractionProgressStop.Raise(nullptr, target);
+    EXPECT_GT(director.time(), 15.4);
+    EXPECT_FALSE(director.isPaused());
+
+    director.setTime(1);
+    Step();
+    target.onInteractionProgressStop.Raise(nullptr, target);
+    EXPECT_EQ(director.time(), 15);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(director.isPaused());
+    EXPECT_EQ(director.time(), 15);
+}
+
 TEST_F(SceneClips, LookingAwayStartsTheDwellAgain)
 {
     PlayableDirector& director = Play(R"({ "type": "LookAtTriggerAsset", "duration": 10, "_target": "./Sign",
@@ -176,23 +200,6 @@ TEST_F(SceneClips, AHandThatLeavesAColliderJumpsOnlyWhileTheClipIsCurrent)
     EXPECT_GT(director.time(), 15);
 }
 
-TEST_F(SceneClips, ACustomTargetFeelsOnlyItsCollider)
-{
-    const std::string clip = R"({ "type": "ColliderTriggerAsset", "duration": 10, "_targetMode": "Custom",
-        "_customTarget": "./Gate", "_collider": "./Bell", "_onComplete": )";
-    PlayableDirector& director = Play(
-        clip + kJump + "}",
-        R"({ "name": "Gate", "template": "test/Ball", "position": [2, 1, 0], "components": { "SphereCollider": { "trigger": true } } },
-           { "name": "Other", "template": "test/Ball", "position": [2, 1, 2] },
-           { "name": "Bell", "template": "test/Ball", "position": [2, 1, 4] })");
-    Find("Other").transform().setPosition({2, 1, 0});
-    StepSeconds(0.2f);
-    EXPECT_LT(director.time(), 15);
-    Find("Bell").transform().setPosition({2, 1, 0});
-    StepSeconds(0.2f);
-    EXPECT_GT(director.time(), 15);
-}
-
 TEST_F(SceneClips, AHeadWithABodyFeelsACollider)
 {
     PlayableDirector& director = Play(
@@ -205,6 +212,24 @@ TEST_F(SceneClips, AHeadWithABodyFeelsACollider)
     StepSeconds(1);
     EXPECT_LT(director.time(), 15);
     Find("Cup").transform().setPosition(PositionOf("Head"));
+    StepSeconds(0.1f);
+    EXPECT_GE(director.time(), 15);
+}
+
+TEST_F(SceneClips, ACustomTargetFeelsOnlyItsCollider)
+{
+    PlayableDirector& director = Play(R"({ "type": "ColliderTriggerAsset", "duration": 10, "_targetMode": "Custom",
+        "_customTarget": "./Basket", "_collider": "./Ball", "_onComplete": )" +
+                                          kJump + "}",
+                                      R"({ "name": "Basket", "position": [0.3, 1, 0.6], "components": { "BoxCollider": {
+            "size": [0.3, 0.3, 0.3], "trigger": true } } },
+           { "name": "Ball", "template": "test/Ball", "position": [1, 1, 0.6] },
+           { "name": "Stone", "template": "test/Ball", "position": [-1, 1, 0.6] })");
+    player.Reach(PositionOf("Basket"));
+    Find("Stone").transform().setPosition(PositionOf("Basket"));
+    StepSeconds(0.2f);
+    EXPECT_LT(director.time(), 15);
+    Find("Ball").transform().setPosition(PositionOf("Basket"));
     StepSeconds(0.1f);
     EXPECT_GE(director.time(), 15);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/physics/RigidBody.h"
 #include "engine/timeline/PlayableDirector.h"
+#include "game/audio/music/MusicSystem.h"
 #include "game/core/GlobalsManager.h"
 #include "game/core/checkpoints/TimeZoneRoot.h"
 #include "game/core/loading/LoadGameScene.h"
@@ -218,6 +219,8 @@ void StageCheckpoint::JumpToCheckpoint(bool save)
         belt->Reset();
     if (DebugDisplay* display = DebugDisplay::instance())
         display->Hide();
+    if (MusicSystem* music = MusicSystem::instance())
+        music->Reset();
     if (PortalSwitcher* portal = FindComponent<PortalSwitcher>())
         portal->Reset();
     StartRoutine(JumpAtFrameEnd(true));

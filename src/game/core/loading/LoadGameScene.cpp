@@ -14,6 +14,7 @@
 #include "game/effects/portals/PortalSwitcher.h"
 #include "game/player/SwitchHandAliases.h"
 #include "game/player/followers/RigFollowers.h"
+#include "game/text/dialogue/DialogueSystem.h"
 
 namespace qel {
 namespace {
@@ -48,6 +49,8 @@ void ResetGameWideState()
     Assets::Get().ReleaseUnused();
     if (SwitchHandAliases* hands = SwitchHandAliases::instance())
         hands->ClearOverride();
+    if (DialogueSystem* dialogue = DialogueSystem::instance())
+        dialogue->StopAll();
     if (DebugDisplay* display = DebugDisplay::instance())
         display->Hide();
     Scenes::Get().setPriority(LoadingPriority::BelowNormal);

@@ -83,11 +83,18 @@ std::string CollectablesUIHelper::countText() const
     return fmt::format("{}/{}", _currentNumberOfCollectables, _possibleCollectables.size());
 }
 
+void CollectablesUIHelper::OnCreate()
+{
+    _text = object().GetComponent<TextPartiallyLocalisedUI>();
+}
+
 void CollectablesUIHelper::OnEnable()
 {
     const SaveManager* saveManager = GlobalsManager::FindSaveManager();
     const auto isFound = [&](const std::string& name) { return saveManager && saveManager->IsHiddenObjectFound(name); };
     _currentNumberOfCollectables = int(std::ranges::count_if(_possibleCollectables, isFound));
+    if (_text)
+        _text->SetUnlocalisedString(countText());
 }
 
 void NavigationBehaviourUnlockHelper::Describe(TypeBuilder<NavigationBehaviourUnlockHelper>& type)

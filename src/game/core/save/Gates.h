@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/text/TextLocalisedUI.h"
 
 // Components that show what the save record holds. Each looks at it whenever it is enabled.
 
@@ -55,11 +56,13 @@ public:
     /// As "3/8".
     std::string countText() const;
 
+    void OnCreate() override;
     void OnEnable() override;
 
 private:
     std::vector<std::string> _possibleCollectables;
     int _currentNumberOfCollectables = 0;
+    Ref<TextPartiallyLocalisedUI> _text;
 };
 
 /// Chooses between two ways through a menu, by whether a feature is unlocked.

@@ -2,8 +2,10 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/system/Log.h"
+#include "engine/system/Random.h"
 #include "engine/system/Time.h"
 #include "game/core/state/GameState.h"
+#include "game/text/dialogue/DialogueSystem.h"
 #include "toolkit/controllables/DRELK_BaseControllable.h"
 
 namespace qel {
@@ -41,6 +43,7 @@ void SafeInteraction::Describe(TypeBuilder<SafeInteraction>& type)
         .Field("_correctCode", &T::_correctCode)
         .Field("_correctCodeFlagName", &T::_correctCodeFlagName)
         .Field("_failureObject", &T::_failureObject)
+        .Field("_failureDialogue", &T::_failureDialogue)
         .Field("_successObject", &T::_successObject)
         .Field("_failureResetTime", &T::_failureResetTime)
         .Field("_keypadHighlightTime", &T::_keypadHighlightTime)
@@ -108,6 +111,8 @@ void SafeInteraction::Fail()
 {
     _state = State::Failure;
     Show(_failureObject, true);
+    if (DialogueSystem* dialogue = DialogueSystem::instance(); dialogue && !_failureDialogue.empty())
+        dialogue->PlayQueued(_failureDialogue[Random::Range(0, int(_failureDialogue.size()))], nullptr, nullptr);
     _resetTimer = _failureResetTime;
 }
 

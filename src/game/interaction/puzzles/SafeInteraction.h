@@ -57,6 +57,7 @@ private:
     /// Enter the the name of a Game State flag which is used to determine whether the player has found the code.
     std::string _correctCodeFlagName;
     Ref<Object> _failureObject;
+    std::vector<std::string> _failureDialogue;  ///< Dialogue blocks, one of which is queued after a failure.
     Ref<Object> _successObject;
     float _failureResetTime = 2;
     float _keypadHighlightTime = 0.3f;

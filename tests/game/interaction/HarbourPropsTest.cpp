@@ -1,0 +1,65 @@
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/lighting/Light.h"
+#include "support/GameTest.h"
+#include "support/Near.h"
+
+namespace qel {
+namespace {
+
+class HarbourProps : public GameTest {
+protected:
+    HarbourProps() { Boot("Harbour"); }
+
+    Vec3 PositionOf(std::string_view path) { return Find(path).transform().position(); }
+};
+
+TEST_F(HarbourProps, WhatIsThrownIntoTheSeaComesHome)
+{
+    const Vec3 home = PositionOf("Sounding lead");
+    ASSERT_TRUE(player.WalkTo(Horizontal(home) + Vec3(0.6f, 0, 0)));
+    player.Grab(home + kUp * 0.1f);
+    player.Reach(player.feet() + Vec3(-0.3f, 1.3f, 0));
+    player.Throw({-7, 5, 0});
+    ASSERT_TRUE(StepUntil([&] { return PositionOf("Sounding lead").y < -2; }, 3));
+    EXPECT_LT(PositionOf("Sounding lead").x, -4.5f);
+
+    StepSeconds(12);
+    EXPECT_THAT(PositionOf("Sounding lead"), Near(home, 0.02f));
+}
+
+TEST_F(HarbourProps, AJarSurvivesBeingSetDownButNotBeingThrownDown)
+{
+    ASSERT_TRUE(player.WalkTo({-2.3f, 0, 2.75f}));
+    const Vec3 jar = PositionOf("Jar");
+    player.Grab(jar + kUp * 0.15f);
+    player.Reach(player.feet() + Vec3(0.3f, 0.2f, 0.3f), ScriptedPlayer::kMainHand, 1);
+    player.LetGo();
+    player.Wait(1);
+    EXPECT_TRUE(Find("Jar/Whole").isActiveSelf());
+
+    player.Grab(PositionOf("Jar") + kUp * 0.15f);
+    player.Reach(player.feet() + Vec3(0.3f, 1.2f, 0.3f));
+    player.Throw({0, -6, 0});
+    player.Wait(1);
+    EXPECT_FALSE(Find("Jar/Whole").isActiveSelf());
+    EXPECT_TRUE(Find("Jar/Shards").isActiveSelf());
+
+    // Its pieces are not the jar, which would glow whole where it broke.
+    player.Reach(PositionOf("Jar/Shards/Jar foot") + kUp * 0.05f);
+    player.Wait(0.5f);
+    EXPECT_LT(Find<Renderer>("Jar_HighlightModel").sharedMaterial()->GetColour("_HighlightColor").a, 0.05f);
+}
+
+TEST_F(HarbourProps, TheHandLampIsShortInItsBracket)
+{
+    const auto& beam = Find<Light>("Hand lamp/Lamplight");
+    EXPECT_EQ(beam.range, 5);
+    ASSERT_TRUE(player.WalkTo({-2.3f, 0, 3.7f}));
+    player.Grab(Find("Hand lamp").transform().TransformPoint({0, 0, 0.12f}));
+    player.Reach(player.feet() + Vec3(0.2f, 1.1f, 0.4f));
+    EXPECT_EQ(beam.range, 16);
+}
+
+}
+}
