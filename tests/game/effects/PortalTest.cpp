@@ -28,7 +28,7 @@ protected:
         Screenshot::UseEyesOf(128);
     }
 
-    Vec3 At(Vec3 local) { return Find("Doorway").transform().TransformPoint(local); }
+    Vec3 At(Vec3 local) { return Find("Sea door").transform().TransformPoint(local); }
 
     /// Sets the player down there, looking at the place.
     void Stand(Vec3 feet, Vec3 target)
@@ -47,14 +47,14 @@ protected:
     void OpenDoors()
     {
         leftDoor().SetValue(-90);
-        Find<DRELK_ArtificialRotator>("Doorway/Right door").SetValue(90);
+        Find<DRELK_ArtificialRotator>("Sea door/Right door").SetValue(90);
         StepSeconds(0.2f);
     }
 
     /// As the eyes would see it if the chart room were not there at all.
     Screenshot WithoutRoom()
     {
-        Object& room = Find("Doorway/Chart room");
+        Object& room = Find("Sea door/Chart room");
         room.SetActive(false);
         Step();
         Screenshot shot;
@@ -71,9 +71,9 @@ protected:
         ASSERT_TRUE(portal().insidePortal());
     }
 
-    DRELK_ArtificialRotator& leftDoor() { return Find<DRELK_ArtificialRotator>("Doorway/Left door"); }
-    PortalSwitcher& portal() { return Find<PortalSwitcher>("Doorway/Threshold"); }
-    Object& room() { return Find("Doorway/Chart room"); }
+    DRELK_ArtificialRotator& leftDoor() { return Find<DRELK_ArtificialRotator>("Sea door/Left door"); }
+    PortalSwitcher& portal() { return Find<PortalSwitcher>("Sea door/Threshold"); }
+    Object& room() { return Find("Sea door/Chart room"); }
     static bool CameraHasInitialiser() { return Camera::Main()->GetComponent<StencilBufferInitialise>() != nullptr; }
 };
 
@@ -97,7 +97,7 @@ TEST_F(Doorway, FromOutsideTheRoomIsSeenOnlyThroughTheOpenDoors)
     const Vec3 beyond = At({-5.5f, 2.5f, 2});
     const Screenshot side;
     const Screenshot sideBare = WithoutRoom();
-    Find("Doorway/Hider").SetActive(false);
+    Find("Sea door/Hider").SetActive(false);
     Step();
     const Screenshot unmasked;
     for (const Side eye : kEyes) {
@@ -148,7 +148,7 @@ TEST_F(Doorway, ThePlayerOpensADoorWalksInAndComesBackOut)
     EXPECT_TRUE(portal().insidePortal());
     EXPECT_TRUE(FindComponent<VaskBodyPhysics>()->insideKorvel());
     EXPECT_TRUE(CameraHasInitialiser());
-    EXPECT_FALSE(Find("Doorway/Hider").isActiveSelf());
+    EXPECT_FALSE(Find("Sea door/Hider").isActiveSelf());
     leftDoor().SetValue(0);
     StepSeconds(0.2f);
     EXPECT_TRUE(room().isActiveInHierarchy()) << "the doors shut behind a player inside";
@@ -196,7 +196,7 @@ TEST_F(Doorway, AJumpToACheckpointPutsThePlayerOutsideAtOnce)
     Find<StageCheckpoint>("Checkpoints/Start").JumpToCheckpoint(false);
     EXPECT_FALSE(portal().insidePortal());
     EXPECT_FALSE(FindComponent<VaskBodyPhysics>()->insideKorvel());
-    EXPECT_TRUE(Find("Doorway/Hider").isActiveSelf());
+    EXPECT_TRUE(Find("Sea door/Hider").isActiveSelf());
     EXPECT_EQ(Arrival(), "Harbour/Start");
     EXPECT_FALSE(CameraHasInitialiser());
 }
