@@ -144,5 +144,15 @@ TEST_F(Switching, ADestroyedDoorwayTakesItsInitialiserWithIt)
     EXPECT_FALSE(CameraHasInitialiser());
 }
 
+TEST_F(Visibility, ALevelThatBeginsInsideGivesTheCameraItsInitialiserWhileItIsOn)
+{
+    Start(R"({ "name": "Begin inside", "components": { "PortalInitialInside": {} } })");
+    const auto initialisers = [] { return Camera::Main()->object().GetComponents<StencilBufferInitialise>().size(); };
+    EXPECT_EQ(initialisers(), 1);
+    Find<PortalInitialInside>("Begin inside").setEnabled(false);
+    Step();
+    EXPECT_EQ(initialisers(), 0);
+}
+
 }
 }

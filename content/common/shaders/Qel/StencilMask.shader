@@ -2,6 +2,11 @@
 ---
 // Draws nothing that can be seen: its material's stencil state says what it marks. With FULL_VIEW a quad of one metre
 // covers the whole of every eye, wherever it is.
+//
+// The doorway uses bit 1: where it is set, the interior behind the doorway is not drawn, as its materials test for it.
+// Outside, a box round the interior sets it ("PortalMask") and the window inverts it ("PortalWindow"), so that the
+// interior is seen through the window alone. Inside, the camera's overlay clears it ("PortalOverlay") and the window
+// inverts it again, so that the outside is seen there instead.
 
 #define OWN_VERTEX_STAGE
 #include "Mesh"

@@ -22,8 +22,9 @@ private:
     void Switch(bool on) const;
 };
 
-/// A quad over the whole view that marks every pixel as hiding the interior, so that the interior is seen everywhere
-/// but through the doorway's window, which unmarks its own pixels. It is only drawn while that window could be seen.
+/// A quad over the whole view under the camera. It clears the stencil bit that hides the interior, so that the
+/// doorway's window, drawn next, sets it on exactly the pixels through which the outside is seen. It is only drawn
+/// while that window could be seen.
 class PortalStencilOverlay final : public Component {
 public:
     static void Describe(TypeBuilder<PortalStencilOverlay>& type);
