@@ -114,7 +114,6 @@ void PortalSwitcher::Leave(const Collider& other)
 {
     if (!IsBody(other))
         return;
-    // Only the height is dropped, so the test leans on how far off the doorway the body is as well as its side.
     Vec3 away = Normalised(WorldCentre(other) - transform().position());
     away.y = 0;
     if (Dot(away, transform().forward()) < 0 && _in) {
