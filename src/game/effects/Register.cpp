@@ -9,7 +9,13 @@
 #include "game/effects/grading/LUTPostProcessingCamera.h"
 #include "game/effects/grading/LUTPostProcessingVolume.h"
 #include "game/effects/grading/TimeGlitchEffect.h"
+#include "game/effects/portals/PortalSwitcher.h"
+#include "game/effects/portals/StencilBufferInitialise.h"
 #include "game/effects/video/VaskVideoPlayer.h"
+#include "game/effects/visibility/CullingZone.h"
+#include "game/effects/visibility/DrawDistanceVolume.h"
+#include "game/effects/visibility/ProximityEnable.h"
+#include "game/effects/visibility/QuestOcclusionPortal.h"
 
 namespace qel {
 
@@ -18,6 +24,9 @@ void RegisterEffects(Types& types)
     types.Add<FadeSystem, FadeController, WAVE_ScreenFade, GroupFade, FadeToInvisibleWhenNear>();
     types.Add<ColourGrading, LUTPostProcessingCamera, LUTPostProcessingVolume, Greyscale, TimeGlitchEffect>();
     types.Add<VaskVideoPlayer>();
+    types.Add<PortalSwitcher, StencilBufferInitialise, PortalStencilOverlay, PortalInitialInside>();
+    types.Add<QuestOcclusionPortal, DrawDistanceVolume, DynamicOcclusionTrigger, ProximityEnable, CullingZone,
+              CullingCameraArea, CullingViewController>();
 }
 
 }

@@ -12,6 +12,7 @@
 #include "game/debug/DebugDisplay.h"
 #include "game/debug/DebugParameterPanel.h"
 #include "game/effects/FadeSystem.h"
+#include "game/effects/portals/PortalSwitcher.h"
 #include "game/interaction/toolbelt/HolsterInventory.h"
 #include "game/player/SwitchHandAliases.h"
 #include "game/player/VaskBodyPhysics.h"
@@ -221,6 +222,8 @@ void StageCheckpoint::JumpToCheckpoint(bool save)
         display->Hide();
     if (MusicSystem* music = MusicSystem::instance())
         music->Reset();
+    if (PortalSwitcher* portal = FindComponent<PortalSwitcher>())
+        portal->Reset();
     StartRoutine(JumpAtFrameEnd(true));
 }
 

@@ -12,6 +12,7 @@
 #include "game/debug/DebugDisplay.h"
 #include "game/debug/DebugParameterPanel.h"
 #include "game/effects/FadeSystem.h"
+#include "game/effects/portals/PortalSwitcher.h"
 #include "game/player/SwitchHandAliases.h"
 #include "game/player/followers/RigFollowers.h"
 #include "game/text/dialogue/DialogueSystem.h"
@@ -184,6 +185,8 @@ Routine LoadGameScene::Load(std::string sceneName, FinishedCallback callback, Ro
     const bool withLoadingScreen = !Lists(_scenesWithoutLoadingScreen, sceneName);
     if (withLoadingScreen)
         SetLoadingScreenVisible(true);
+    if (PortalSwitcher* portal = FindComponent<PortalSwitcher>())
+        portal->Reset();
     if (!_loadedScene.empty()) {
         const Routine unloading = UnloadLevel(_loadedScene);
         co_await unloading;
