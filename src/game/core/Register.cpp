@@ -15,6 +15,8 @@
 #include "game/core/loading/LoadGameScene.h"
 #include "game/core/loading/LoadingSpinner.h"
 #include "game/core/loading/SceneAssetPreloader.h"
+#include "game/core/platform/ConsoleSwitches.h"
+#include "game/core/platform/PlatformSwitches.h"
 #include "game/core/save/Achievements.h"
 #include "game/core/save/Gates.h"
 #include "game/core/save/SaveManager.h"
@@ -34,6 +36,8 @@ void RegisterCore(Types& types)
     types.Add<RandomRotation, EnablePhysicsInProximity, RigidbodyParticleWind, LaunchOnAwake>();
     types.Add<ClearRotation, MatchRotation, MoveBlock, NormaliseChildMeshes, RectTransformSizeTracker>();
     types.Add<BeaconA, BeaconB, BeaconC, BakeBBcubeProperties>();
+    types.Add<PlatformEnable, PlatformDisableShadow, KorvelEditionOnly, PSRVHeightFix, PS4DynResControl,
+              PS4ObjectDisable, PS4TerrainControl>();
 }
 
 }
