@@ -29,8 +29,7 @@ void VideoCaptureControl::OnFirstFrame()
     if (!panel)
         return Log::Error(*this, "The capture camera needs the debug menu");
     const auto stabilise = [this](bool clicked, std::string& name, std::string& value) {
-        // Within a rounding error of the top, as repeated steps of 0.05 may fall just short of it.
-        if (clicked && (_imageStabalisation += 0.05f) >= 0.95f - 1e-4f)
+        if (clicked && (_imageStabalisation += 0.05f) >= 0.95f)
             _imageStabalisation = 0.5f;
         name = "Motion Stabalise";
         value = fmt::format("{:g}", _imageStabalisation);
