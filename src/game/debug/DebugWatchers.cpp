@@ -24,12 +24,12 @@ void DebugNearFarPlanes::OnFrame()
 
 void DebugEnable::OnEnable()
 {
-    Log::Info(*this, "{0} enabled", name());
+    Log::Info(object(), "{0} enabled", name());
 }
 
 void DebugEnable::OnDisable()
 {
-    Log::Info(*this, "{0} disabled", name());
+    Log::Info(object(), "{0} disabled", name());
 }
 
 }
