@@ -1,10 +1,12 @@
 #include "DebugMenu.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/system/Platform.h"
 #include "engine/ui/Rectangle.h"
 #include "game/core/GlobalsManager.h"
 #include "game/debug/ConsoleViewer.h"
 #include "game/debug/QuestOnScreenLog.h"
+#include "support/Screenshot.h"
 
 namespace qel {
 namespace {
@@ -80,6 +82,19 @@ TEST_F(Overlays, TheBuildNumberComesFromTheStreamingAssets)
     ClickRow("Frame Rate Display");
     Step();
     EXPECT_THAT(line(5), HasSubstr("Build Number: 4711"));
+}
+
+TEST_F(Overlays, DrawnFramesBringTheCardsAndTheProcessorsTimes)
+{
+    StartOverlay();
+    Screenshot::UseEyesOf(32);
+    ClickRow("Frame Rate Display");
+    for (int frame = 0; frame < 5; ++frame) {
+        Graphics::Get().Capture();
+        Step();
+    }
+    EXPECT_THAT(line(3), ContainsRegex("^GPU Timing \\(ms\\):\t\t\t\t[0-9]{2,}\\.[0-9]\t"));
+    EXPECT_THAT(line(4), ContainsRegex("^CPU Timing \\(ms\\):\t\t\t\t[0-9]{2,}\\.[0-9]\t"));
 }
 
 using LogPanels = EngineTest;
