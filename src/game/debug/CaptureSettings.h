@@ -16,8 +16,8 @@ public:
     }
 
 private:
-    int _shotWidth = 3840;             ///< The width of the resulting PNG files.
-    int _shotHeight = 2160;            ///< The height of the resulting PNG files.
+    int _shotWidth = 3840;               ///< The width of the resulting PNG files.
+    int _shotHeight = 2160;              ///< The height of the resulting PNG files.
     std::string _captureKey = "Equals";  ///< The keypress to trigger a screenshot to be saved.
 };
 

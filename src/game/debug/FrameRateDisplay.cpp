@@ -45,15 +45,16 @@ void FrameRateDisplay::OnFirstFrame()
     if (_timeDisplayRoot)
         _timeDisplayRoot->SetActive(false);
 
-    _func = DebugParameterPanel::CreateDebugParameter({this, [this](bool clicked, std::string& name, std::string& value) {
-                                                           if (clicked) {
-                                                               _enable = !_enable;
-                                                               if (_timeDisplayRoot)
-                                                                   _timeDisplayRoot->SetActive(_enable);
-                                                           }
-                                                           name = "Frame Rate Display";
-                                                           value = _enable ? "On" : "Off";
-                                                       }});
+    const auto toggle = [this](bool clicked, std::string& name, std::string& value) {
+        if (clicked) {
+            _enable = !_enable;
+            if (_timeDisplayRoot)
+                _timeDisplayRoot->SetActive(_enable);
+        }
+        name = "Frame Rate Display";
+        value = _enable ? "On" : "Off";
+    };
+    _func = DebugParameterPanel::CreateDebugParameter({this, toggle});
 
     _buildID = ReadBuildId();
     _stringBuilder.reserve(512);
@@ -123,9 +124,9 @@ void FrameRateDisplay::Write()
     _stringBuilder.clear();
     fmt::format_to(std::back_inserter(_stringBuilder), "\t\t\t\t\t\t\t\t\t{0}\t\t{1}\t\t\t{2}\t\t\t{3}\t\t\t{4}\n", "",
                    "Live", "Avg", "Min", "Max");
-    fmt::format_to(std::back_inserter(_stringBuilder), "{0}\t{1}\t\t{2}\t\t{3}\t\t{4}\n", "Dynamic Resolution (%):",
-                   Padded(_resolution, 3), Padded(Average(_currentAverageRes), 3), Padded(_currentMinRes, 3),
-                   Padded(_currentMaxRes, 3));
+    fmt::format_to(std::back_inserter(_stringBuilder), "{0}\t{1}\t\t{2}\t\t{3}\t\t{4}\n",
+                   "Dynamic Resolution (%):", Padded(_resolution, 3), Padded(Average(_currentAverageRes), 3),
+                   Padded(_currentMinRes, 3), Padded(_currentMaxRes, 3));
     fmt::format_to(std::back_inserter(_stringBuilder), "{0}\t\t\t{1}\t\t\t{2}\t\t\t{3}\t\t\t{4}\n",
                    "Frame Timing (ms):", Padded(_frameTime, 2), Padded(Average(_currentAverageFrame), 2),
                    Padded(_currentMinFrame, 2), Padded(_currentMaxFrame, 2));

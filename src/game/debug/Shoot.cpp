@@ -34,7 +34,8 @@ void Shoot::Fire()
         return;
     const TemplatePtr& chosen = projectails[size_t(Random::Range(0, int(projectails.size())))];
     const Quat rotation = Random::Rotation();
-    Object& shot = Instantiate(chosen, {.position = camera1->position() + camera1->forward() * 2.f, .rotation = rotation});
+    Object& shot =
+        Instantiate(chosen, {.position = camera1->position() + camera1->forward() * 2.f, .rotation = rotation});
 
     if (auto* body = shot.GetComponent<RigidBody>()) {
         Vec3 torque;

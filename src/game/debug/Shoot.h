@@ -18,7 +18,7 @@ private:
 
     Ref<Transform> camera1;
     std::vector<TemplatePtr> projectails;  ///< Each has a rigid body.
-    float time = 0;                         ///< Game time of the next shot that is allowed.
+    float time = 0;                        ///< Game time of the next shot that is allowed.
 };
 
 }

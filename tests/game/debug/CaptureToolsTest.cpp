@@ -38,8 +38,8 @@ TEST_F(CaptureTools, TheCaptureCameraStabilisesInStepsAndFollowsTheHeadWithALeve
     StepSeconds(0.5f);
     const Transform& camera = Find("CaptureCamera/CaptureCamera").transform();
     EXPECT_THAT(camera.position(), Near(PlayerRig::headset()->position()));
-    EXPECT_THAT(camera.rotation(), Near(Euler(PlayerRig::headset()->eulerAngles().x,
-                                              PlayerRig::headset()->eulerAngles().y, 0), 0.1f));
+    EXPECT_THAT(camera.rotation(),
+                Near(Euler(PlayerRig::headset()->eulerAngles().x, PlayerRig::headset()->eulerAngles().y, 0), 0.1f));
 
     ClickRow("Horizon Leveling");
     EXPECT_EQ(rows()[RowNamed("Horizon Leveling")], "Horizon Leveling=Off");

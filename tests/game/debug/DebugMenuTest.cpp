@@ -1,5 +1,5 @@
-#include "engine/ui/controls/Slider.h"
 #include "DebugMenu.h"
+#include "engine/ui/controls/Slider.h"
 
 namespace qel {
 namespace {

@@ -19,7 +19,8 @@ class Overlays : public DebugMenu {
 protected:
     void StartOverlay()
     {
-        Start(R"({ "template": "common/debug/DebugDisplay" }, { "name": "Overlay", "template": "common/debug/Overlays" })");
+        Start(
+            R"({ "template": "common/debug/DebugDisplay" }, { "name": "Overlay", "template": "common/debug/Overlays" })");
         PressBothGrips();
     }
 

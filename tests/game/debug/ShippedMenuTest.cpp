@@ -49,15 +49,16 @@ TEST_F(ShippedMenu, OpensInTheHeadsetWithTheGamesRowsAndShowsTheFrameRate)
     ASSERT_TRUE(DebugDisplay::instance()->isShowing());
     for (const char* row : {"Frame Rate Display", "Unlock All Features", "Clear All Save Data", "Scene", "Load Scene",
                             "Enter Capture Mode", "Checkpoint", "Control Configuration", "Headset Collision Reset",
-                            "Adaptive Resolution Debug", "Language", "Subtitles", "PostFX dbg weight", "PostFX: Contrast",
-                            "PostFX: Exposure", "PostFX menu bg"})
+                            "Adaptive Resolution Debug", "Language", "Subtitles", "PostFX dbg weight",
+                            "PostFX: Contrast", "PostFX: Exposure", "PostFX menu bg"})
         EXPECT_THAT(names(), Contains(row));
 
     Click("Frame Rate Display");
     Step(10);
     ASSERT_TRUE(Find("Frame rate").isActiveInHierarchy());
-    EXPECT_THAT(Find<Label>("Figures").text(),
-                AllOf(StartsWith("\t"), HasSubstr("Frame Timing (ms):\t\t\t13.9\t\t\t13.9"), HasSubstr("Build Number")));
+    EXPECT_THAT(
+        Find<Label>("Figures").text(),
+        AllOf(StartsWith("\t"), HasSubstr("Frame Timing (ms):\t\t\t13.9\t\t\t13.9"), HasSubstr("Build Number")));
 
     Click("Enter Capture Mode");
     Step(2);

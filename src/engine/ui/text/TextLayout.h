@@ -19,7 +19,8 @@ public:
 
     void Shape(const Font& font, std::string_view text, bool bold);
 
-    /// A tab moves on to the next whole em. Breaks at spaces, tabs and hyphens, between ideographs, and within a word only if it is wider than a line.
+    /// A tab moves on to the next whole em. Breaks at spaces, tabs and hyphens, between ideographs, and within a word
+    /// only if it is wider than a line.
     void Wrap(float width);
 
     std::span<const Glyph> glyphs() const { return _glyphs; }
