@@ -19,8 +19,6 @@ public:
     /// The window of the averages, in frames.
     static constexpr int s_arraySize = 60;
 
-    bool isShowing() const { return _enable; }
-
     /// The file in the streaming assets that names the build, if there is one.
     static constexpr const char* kBuildIdFile = "buildid.txt";
 
