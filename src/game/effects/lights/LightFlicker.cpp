@@ -29,7 +29,7 @@ void LightFlicker::Check() const
 
 void LightFlicker::Reset()
 {
-    smoothQueue.clear();
+    _oldest = _count = 0;
     lastSum = 0;
 }
 
@@ -55,15 +55,21 @@ void LightFlicker::OnFrame()
         elapsedTime += Time::delta();
 
     // A smoothing below 1 averages a single draw, as 1 does, rather than emptying the queue for ever.
-    while (!smoothQueue.empty() && int(smoothQueue.size()) >= std::max(smoothing, 1)) {
-        lastSum -= smoothQueue.front();
-        smoothQueue.pop_front();
+    const size_t capacity = size_t(std::max(smoothing, 1));
+    if (smoothQueue.size() != capacity) {
+        smoothQueue.assign(capacity, 0);
+        Reset();
+    }
+    if (_count == capacity) {
+        lastSum -= smoothQueue[_oldest];
+        _oldest = (_oldest + 1) % capacity;
+        --_count;
     }
     const float draw = Random::Value();
-    smoothQueue.push_back(draw);
+    smoothQueue[(_oldest + _count++) % capacity] = draw;
     lastSum += draw;
 
-    const float average = lastSum / float(smoothQueue.size());
+    const float average = lastSum / float(_count);
     if (light)
         light->intensity = Lerp(minIntensity, maxIntensity, average);
     if (flare)

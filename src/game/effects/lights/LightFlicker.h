@@ -2,8 +2,6 @@
 
 #include "engine/scene/Component.h"
 
-#include <deque>
-
 namespace qel {
 
 class LensFlare;
@@ -31,7 +29,10 @@ public:
     void OnFrame() override;
 
 private:
-    std::deque<float> smoothQueue;
+    /// The last draws, oldest first from `_oldest`. It is made once, so a frame allocates nothing.
+    std::vector<float> smoothQueue;
+    size_t _oldest = 0;
+    size_t _count = 0;
     float lastSum = 0;
     bool running = false;
     float elapsedTime = 0;
