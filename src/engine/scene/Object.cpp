@@ -23,7 +23,8 @@ std::unique_ptr<T> Take(std::vector<std::unique_ptr<T>>& owners, T& owned)
 
 void Object::Describe(TypeBuilder<Object>& type)
 {
-    type.Operation("SetActive", &Object::SetActive).Operation("Destroy", static_cast<void (Object::*)()>(&Object::Destroy));
+    type.Operation("SetActive", &Object::SetActive)
+        .Operation("Destroy", static_cast<void (Object::*)()>(&Object::Destroy));
 }
 
 Object::Object(std::string name) : _name(std::move(name)) {}

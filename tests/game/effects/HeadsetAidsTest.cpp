@@ -25,7 +25,8 @@ protected:
 
     void StartSky()
     {
-        Start(R"({ "name": "Sky", "components": { "MeshRenderer": { "mesh": "common/meshes/Sphere", "enabled": false, "castsShadows": false },
+        Start(
+            R"({ "name": "Sky", "components": { "MeshRenderer": { "mesh": "common/meshes/Sphere", "enabled": false, "castsShadows": false },
                                                   "QuestSkybox": {} } })");
         Screenshot::UseEyesOf(64);
         player.LookAt(PlayerRig::headset()->position() + Vec3(0, 1, 0.3f));
@@ -83,10 +84,12 @@ TEST_F(HeadsetAids, ALevelsResolutionLimitHoldsWhileItExists)
 TEST_F(HeadsetAids, TheResolutionThresholdIsTunedFromTheDebugMenu)
 {
     options.debug = true;
-    Start(R"({ "template": "common/debug/DebugDisplay" }, { "name": "Scaler", "components": { "DynamicResolution": {} } })");
+    Start(
+        R"({ "template": "common/debug/DebugDisplay" }, { "name": "Scaler", "components": { "DynamicResolution": {} } })");
     const auto row = [&] {
         const Object& first = Find("Rows").child(0);
-        return first.FindChild("Name")->GetComponent<Label>()->text() + '=' + first.FindChild("Value")->GetComponent<Label>()->text();
+        return first.FindChild("Name")->GetComponent<Label>()->text() + '=' +
+               first.FindChild("Value")->GetComponent<Label>()->text();
     };
     player.Press(ControllerButton::Grip, Hand::Left);
     player.Wait(0.1f);

@@ -22,7 +22,8 @@ protected:
     void FitVignette()
     {
         Find<DRELK_TunnelOverlay>().setEnabled(false);
-        Load(R"({ "name": "Vignette", "components": { "QuestTunnelOverlay": { "tunnelOverlayRenderer": "Vignette/Quad", "maximumSpeed": 2,
+        Load(
+            R"({ "name": "Vignette", "components": { "QuestTunnelOverlay": { "tunnelOverlayRenderer": "Vignette/Quad", "maximumSpeed": 2,
                     "maximumEffectSize": 0.6, "featherSize": 0.1 } },
                   "children": [{ "name": "Quad", "components": { "MeshRenderer": { "mesh": "common/meshes/Quad", "enabled": false,
                     "materials": [{ "type": "Material", "shader": "Qel/TunnelMesh" }], "castsShadows": false, "allowsOcclusion": false } } }] })");

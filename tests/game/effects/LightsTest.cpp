@@ -1,9 +1,9 @@
+#include "engine/data/Assets.h"
 #include "engine/data/ContentError.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/render/lighting/LensFlare.h"
 #include "engine/render/lighting/Light.h"
-#include "engine/data/Assets.h"
 #include "game/effects/lights/AnimateCookieTexture.h"
 #include "game/effects/lights/LightFlicker.h"
 #include "game/effects/lights/TorchSphere.h"
@@ -112,7 +112,10 @@ TEST_F(Lights, AHologramGlowsWithItsLightAndIsPutBackWhenDestroyed)
              { "name": "Lamp", "position": [0, 3, 3], "components": { "Light": { "intensity": 0.25 }, "HologramLight": { "materials": ["test/Hologram"] } } })");
     Screenshot::UseEyesOf(96);
     player.LookAt({0, 1.6f, 1.5f});
-    const auto glow = [] { const Colour c = Screenshot().centre(); return c.r + c.g + c.b; };
+    const auto glow = [] {
+        const Colour c = Screenshot().centre();
+        return c.r + c.g + c.b;
+    };
     Step();
     const auto material = Assets::Load<Material>("test/Hologram");
     EXPECT_EQ(material->GetFloat("_Intensity"), 0.25f);

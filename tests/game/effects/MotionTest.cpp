@@ -83,7 +83,8 @@ TEST_F(Motion, AnAttractorPullsTheTestSystemsParticlesToItself)
 
 TEST_F(Motion, ASwarmerDriftsNearWhereItStartedAndFacesThePlayer)
 {
-    Start(R"({ "name": "Moth", "position": [0, 2, 4], "components": { "swarmer": { "heightScale": 0.5, "widthScale": 2 } } })");
+    Start(
+        R"({ "name": "Moth", "position": [0, 2, 4], "components": { "swarmer": { "heightScale": 0.5, "widthScale": 2 } } })");
     const Transform& moth = Find("Moth").transform();
     Vec3 least(kInfinity), most(-kInfinity);
     for (int sample = 0; sample < 100; ++sample) {

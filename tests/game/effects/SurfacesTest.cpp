@@ -1,8 +1,8 @@
+#include "engine/data/Assets.h"
 #include "engine/data/ContentError.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
-#include "engine/data/Assets.h"
 #include "game/effects/billboards/Billboard.h"
 #include "game/effects/materials/MaterialUVScroll.h"
 #include "support/Screenshot.h"
@@ -32,7 +32,10 @@ protected:
     }
 
     /// Of its own material's main texture, with a z of 0.
-    Vec3 OffsetOf(std::string_view path) { return Vec3(Find<Renderer>(path).materials()[0]->GetTextureOffset("_MainTex"), 0); }
+    Vec3 OffsetOf(std::string_view path)
+    {
+        return Vec3(Find<Renderer>(path).materials()[0]->GetTextureOffset("_MainTex"), 0);
+    }
 };
 
 TEST_F(Surfaces, AUVScrollFollowsGameTimeAndStandsStillInAPause)
@@ -66,7 +69,8 @@ TEST_F(Surfaces, AUVScrollFollowsGameTimeAndStandsStillInAPause)
 
 TEST_F(Surfaces, AScrollKeepsCountingWhileItsRendererIsOff)
 {
-    Start(R"({ "name": "Belt", "components": { "MeshRenderer": { "mesh": "common/meshes/Quad", "materials": ["test/StripedMaterial"] },
+    Start(
+        R"({ "name": "Belt", "components": { "MeshRenderer": { "mesh": "common/meshes/Quad", "materials": ["test/StripedMaterial"] },
                "ScrollTexture": { "uvAnimationRate": [0, 2] } } })");
     auto& renderer = Find<Renderer>("Belt");
     const Vec3 start = OffsetOf("Belt");
@@ -82,7 +86,8 @@ TEST_F(Surfaces, AScrollKeepsCountingWhileItsRendererIsOff)
 
 TEST_F(Surfaces, AMaterialIndexOutOfRangeIsRefusedAndHarmless)
 {
-    Start(R"({ "name": "Wide", "components": { "MeshRenderer": { "mesh": "common/meshes/Quad", "materials": ["test/StripedMaterial"] },
+    Start(
+        R"({ "name": "Wide", "components": { "MeshRenderer": { "mesh": "common/meshes/Quad", "materials": ["test/StripedMaterial"] },
                "MaterialUVScroll": { "_materialIndex": 3, "_ScrollSpeedU": 1 } } },
              { "name": "Negative", "components": { "MeshRenderer": { "mesh": "common/meshes/Quad", "materials": ["test/StripedMaterial"] },
                "ScrollTexture": { "materialIndex": -1 } } },
@@ -91,14 +96,15 @@ TEST_F(Surfaces, AMaterialIndexOutOfRangeIsRefusedAndHarmless)
     EXPECT_THROW(Find<ScrollTexture>("Negative").Check(), ContentError);
     EXPECT_THROW(Find<ScrollTexture>("Bare").Check(), ContentError);
     StepSeconds(0.5f);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("material 3 is out of range"), HasSubstr("material -1 is out of range"),
-                                          HasSubstr("needs a Renderer")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("material 3 is out of range"),
+                                          HasSubstr("material -1 is out of range"), HasSubstr("needs a Renderer")));
     EXPECT_EQ(OffsetOf("Wide"), Vec3());
 }
 
 TEST_F(Surfaces, ARendererCanDriveTheValuesOfOthers)
 {
-    Start(R"({ "name": "Source", "components": { "MeshRenderer": { "properties": { "_Color": "#ff0000", "_Glow": 2 } } } },
+    Start(
+        R"({ "name": "Source", "components": { "MeshRenderer": { "properties": { "_Color": "#ff0000", "_Glow": 2 } } } },
              { "name": "Target 1", "components": { "MeshRenderer": { "properties": { "_Old": 1 } } } },
              { "name": "Target 2", "components": { "MeshRenderer": {} } },
              { "name": "Driver", "components": { "MaterialInstanceAssign": { "_material": [
@@ -138,7 +144,8 @@ TEST_F(Surfaces, BillboardsFaceThePlayerAndFollowersStayBehindWhatTheyFollow)
 
 TEST_F(Surfaces, FiguresVanishOnceTheCameraIsNearOrPast)
 {
-    Start(R"({ "name": "Ahead", "position": [0, 1.6, 3], "children": [{ "name": "Eyes", "components": { "FiguresLookHide": {} } }] },
+    Start(
+        R"({ "name": "Ahead", "position": [0, 1.6, 3], "children": [{ "name": "Eyes", "components": { "FiguresLookHide": {} } }] },
              { "name": "Behind", "position": [0, 1.6, -1], "children": [{ "name": "Eyes", "components": { "FiguresLookHide": {} } }] },
              { "name": "Sprite", "components": { "Image": {}, "UITightMesh": {} } })");
     player.LookAt({0, 1.6f, 10});

@@ -18,7 +18,7 @@ public:
     Ref<LensFlare> flare;
     float minFlareIntensity = 0;
     float maxFlareIntensity = 2;
-    int smoothing = 2;  ///< How much to smooth out the randomness; lower values = sparks, higher = lantern
+    int smoothing = 2;      ///< How much to smooth out the randomness; lower values = sparks, higher = lantern
     float disableTime = 0;  ///< Turn Off after time(Set Intensity to 0).  Zero stays on.
 
     void Reset();

@@ -62,7 +62,8 @@ void TorchSphere::OnLateFrame()
     float distance = farDistance;
     if (const Transform* torch = transform().parent()) {
         QueryFilter filter{.layers = raycastLayers, .triggers = Triggers::Ignore};
-        if (const std::optional<RayHit> hit = Physics::Raycast({torch->position(), -torch->right()}, kInfinity, filter)) {
+        if (const std::optional<RayHit> hit =
+                Physics::Raycast({torch->position(), -torch->right()}, kInfinity, filter)) {
             distance = Distance(head->position(), hit->point);
             transform().LookAt(hit->point, kRight);
             transform().Rotate(AngleAxis(90, kUp));

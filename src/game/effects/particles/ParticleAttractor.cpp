@@ -8,7 +8,9 @@ namespace qel {
 void ParticleAttractor::Describe(TypeBuilder<ParticleAttractor>& type)
 {
     using T = ParticleAttractor;
-    type.Field("pSys", &T::pSys).Field("attraction", &T::attraction).Field("worldSpaceParticles", &T::worldSpaceParticles);
+    type.Field("pSys", &T::pSys)
+        .Field("attraction", &T::attraction)
+        .Field("worldSpaceParticles", &T::worldSpaceParticles);
 }
 
 void ParticleAttractor::OnFirstFrame()

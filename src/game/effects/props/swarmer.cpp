@@ -8,7 +8,9 @@ namespace qel {
 
 void swarmer::Describe(TypeBuilder<swarmer>& type)
 {
-    type.Field("player", &swarmer::player).Field("heightScale", &swarmer::heightScale).Field("widthScale", &swarmer::widthScale);
+    type.Field("player", &swarmer::player)
+        .Field("heightScale", &swarmer::heightScale)
+        .Field("widthScale", &swarmer::widthScale);
 }
 
 void swarmer::OnFirstFrame()
