@@ -61,9 +61,10 @@ void TorchSphere::OnLateFrame()
 
     float distance = farDistance;
     if (const Transform* torch = transform().parent()) {
-        QueryFilter filter{.layers = raycastLayers, .triggers = Triggers::Ignore};
-        if (const std::optional<RayHit> hit =
-                Physics::Raycast({torch->position(), -torch->right()}, kInfinity, filter)) {
+        // A trigger in the way counts as nothing hit, so the light reaches as far as it can.
+        const QueryFilter filter{.layers = raycastLayers};
+        const std::optional<RayHit> hit = Physics::Raycast({torch->position(), -torch->right()}, kInfinity, filter);
+        if (hit && hit->collider && !hit->collider->isTrigger()) {
             distance = Distance(head->position(), hit->point);
             transform().LookAt(hit->point, kRight);
             transform().Rotate(AngleAxis(90, kUp));
