@@ -11,7 +11,7 @@ class Material;
 class Renderer;
 
 /// A sky drawn as a mesh that follows the head, with its material chosen by name for each level. Cheaper than the
-/// environment's sky on a standalone headset.
+/// environment's sky on a standalone headset. A material queued after the solid surfaces covers that sky.
 class QuestSkybox final : public Component {
 public:
     /// Multiplies the camera's far clip distance to give a scale at which the sky's mesh lies just within it.
