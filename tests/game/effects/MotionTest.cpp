@@ -28,6 +28,9 @@ TEST_F(Motion, AStruckObjectBreaksOnceIntoPiecesThatFlyOnAndVanish)
              { "name": "Wall", "template": "test/Block", "position": [0, 1, 4.67], "scale": [10, 3, 1] })");
     Find<RigidBody>("Slow").setVelocity({0, 0, 1.9f});
     Find<RigidBody>("Fast").setVelocity({0, 0, 2.1f});
+    ASSERT_TRUE(StepUntil([] { return FindObject("Pieces(Clone)") != nullptr; }, 0.1f));
+    for (const Object& piece : Find("Pieces(Clone)").children())
+        EXPECT_THAT(piece.GetComponent<RigidBody>()->velocity(), Near(Vec3(0, 0, 2.1f), 0.05f)) << "as it struck";
     StepSeconds(0.1f);
     EXPECT_NO_THROW(Find("Slow"));
     EXPECT_THROW(Find("Fast"), std::logic_error);
