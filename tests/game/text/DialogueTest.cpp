@@ -2,8 +2,11 @@
 #include "engine/data/Describe.h"
 #include "engine/sound/AudioSource.h"
 #include "engine/system/Time.h"
+#include "engine/data/FileSource.h"
 #include "game/core/menus/PauseMenuManager.h"
+#include "game/effects/video/VaskVideoPlayer.h"
 #include "game/text/Speech.h"
+#include "support/Process.h"
 
 namespace qel {
 namespace {
@@ -195,6 +198,49 @@ TEST_F(Dialogue, ASpeakerShowsThatItIsSpeaking)
     Step();
     dialogue().Stop();
     EXPECT_FALSE(Find("Speaker/Mouth").isActiveSelf()) << "a stop ends it too";
+}
+
+/// A second of plain colour, as a video.
+std::string Film()
+{
+    const TempDir scratch;
+    Process ffmpeg({"/usr/bin/env", "ffmpeg", "-nostdin", "-f", "lavfi", "-i", "color=c=gray:s=16x16:r=10:d=1",
+                    "-pix_fmt", "yuv420p", scratch / "Film.mp4"});
+    EXPECT_EQ(ffmpeg.Wait(), 0) << ffmpeg.output();
+    return ReadFile(scratch / "Film.mp4");
+}
+
+TEST_F(Dialogue, ASpeakerTalksOnVideoAndIdlesBetweenBlocks)
+{
+    const std::string film = Film();
+    for (const char* name : {"Talk", "Idle", "Once"})
+        Write(fmt::format("streaming/Video/{}.mp4", name), film);
+    Load(R"({ "name": "Speaker", "components": { "AudioSource": {}, "VaskVideoPlayer": {},
+              "DialogueAnimation": { "_videoPlayerComponent": ".", "_talkVideoLoopName": ["Talk"],
+                                     "_idleVideoLoopName": ["Idle"] } } })");
+    auto& video = Find<VaskVideoPlayer>("Speaker");
+    const auto playing = [&](std::string_view name, bool loop) {
+        return video.videoFile() == name && video.loop() == loop && video.state() == VaskVideoPlayer::PlayState::Play;
+    };
+    Step();
+    EXPECT_TRUE(playing("Idle", true)) << "it idles from its first frame";
+
+    dialogue().PlayQueued("A", &Find("Speaker"), Note());
+    dialogue().PlayQueued("B", &Find("Speaker"), Note());
+    EXPECT_TRUE(playing("Talk", true));
+    ASSERT_TRUE(StepUntil([&] { return !finished.empty(); }));
+    EXPECT_TRUE(playing("Talk", true)) << "the queued block starts in the frame that the first one ends";
+    ASSERT_TRUE(StepUntil([&] { return finished.size() == 2; }));
+    EXPECT_TRUE(playing("Idle", true));
+
+    dialogue().Play("Film", &Find("Speaker"), Note(), Master);
+    EXPECT_TRUE(playing("Once", false)) << "a block's own video plays once, in place of a talk loop";
+    ASSERT_TRUE(StepUntil([&] { return finished.size() == 3; }));
+    EXPECT_TRUE(playing("Idle", true));
+
+    video.Stop();
+    ASSERT_TRUE(StepUntil([&] { return video.state() == VaskVideoPlayer::PlayState::Stop; }));
+    ASSERT_TRUE(StepUntil([&] { return playing("Idle", true); })) << "a stopped idle loop is followed by another";
 }
 
 TEST_F(Dialogue, BlocksWithoutLinesOrClipsAreContentErrors)
