@@ -147,6 +147,21 @@ TEST_F(Dialogue, AFinishedCallbackMayStartOrStopDialogueAndIsCalledOnce)
     EXPECT_FALSE(dialogue().isPlaying());
 }
 
+TEST_F(Dialogue, AMasterThatAnInterruptedCallbackStartsIsTheNewerOne)
+{
+    dialogue().Play(
+        "A", nullptr, [&](const Block*) { dialogue().Play("Long", nullptr, Note(), Master); }, Master);
+    Step();
+    dialogue().Play("B", nullptr, Note(), Master);
+    EXPECT_EQ(master(), "Long");
+    EXPECT_THAT(finished, ElementsAre("B")) << "what was asked for before the callback's own is over at once";
+    ASSERT_TRUE(StepUntil([&] { return finished.size() == 2; }));
+    EXPECT_EQ(finished.back(), "Long");
+    Step();
+    EXPECT_FALSE(dialogue().isPlaying());
+    EXPECT_FALSE(Find<AudioSource>("Dialogue").isPlaying()) << "no other block is left speaking on its source";
+}
+
 TEST_F(Dialogue, StopAllCallsTheMasterBackButNotTheQueue)
 {
     dialogue().Play("A", nullptr, Note(), Master);
