@@ -1,11 +1,12 @@
 #include "engine/data/ContentError.h"
 #include "engine/data/Describe.h"
+#include "engine/data/FileSource.h"
 #include "engine/sound/AudioSource.h"
 #include "engine/system/Time.h"
-#include "engine/data/FileSource.h"
 #include "game/core/menus/PauseMenuManager.h"
 #include "game/effects/video/VaskVideoPlayer.h"
 #include "game/text/Speech.h"
+#include "game/text/dialogue/DialogueAnimation.h"
 #include "support/Process.h"
 
 namespace qel {
@@ -258,7 +259,7 @@ TEST_F(Dialogue, ASpeakerTalksOnVideoAndIdlesBetweenBlocks)
     ASSERT_TRUE(StepUntil([&] { return playing("Idle", true); })) << "a stopped idle loop is followed by another";
 }
 
-TEST_F(Dialogue, BlocksWithoutLinesOrClipsAreContentErrors)
+TEST_F(Dialogue, LinesWithoutClipsAndVideosThatAreMissingAreContentErrors)
 {
     const auto check = [](std::string_view blocks) {
         FromJson<DialogueData>(fmt::format(R"({{ "_block": {} }})", blocks), "dialogue").Check();
@@ -267,6 +268,12 @@ TEST_F(Dialogue, BlocksWithoutLinesOrClipsAreContentErrors)
     EXPECT_THROW(check(R"([{ "_blockName": "Mute", "_line": [{ "_text": "{A}" }] }])"), ContentError);
     EXPECT_THROW(check(R"([{ "_blockName": "Unknown", "_line": [{ "_clip": "test/Half", "_text": "{Z}" }] }])"),
                  ContentError);
+    EXPECT_THROW(check(R"([{ "_blockName": "Film", "_videoFilename": "Nowhere",
+                               "_line": [{ "_clip": "test/Half", "_text": "{A}" }] }])"),
+                 ContentError);
+
+    Load(R"({ "name": "Speaker", "components": { "DialogueAnimation": { "_idleVideoLoopName": ["Nowhere"] } } })");
+    EXPECT_THROW(Find<DialogueAnimation>("Speaker").Check(), ContentError) << "its loops would be tried at every frame";
 }
 
 }

@@ -12,7 +12,8 @@
 namespace qel {
 
 /// A subtitle display and a dialogue system, with lines of half a second: "A" to "D" say Alpha to Delta, "Two" has
-/// two lines with a pause between them, "Remain" leaves its subtitle up, "Long" lasts three seconds and "Film" has a video of its own.
+/// two lines with a pause between them, "Remain" leaves its subtitle up, "Long" lasts three seconds and "Film" has a
+/// video of its own.
 class Speech : public EngineTest {
 protected:
     using Block = DialogueData::DialogueBlock;

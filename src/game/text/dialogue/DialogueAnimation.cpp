@@ -1,6 +1,7 @@
 #include "game/text/dialogue/DialogueAnimation.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/data/ContentError.h"
 #include "engine/system/Random.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "game/core/menus/PauseMenuManager.h"
@@ -18,6 +19,15 @@ void DialogueAnimation::Describe(TypeBuilder<DialogueAnimation>& type)
         .Field("_talkVideoLoopName", &DialogueAnimation::_talkVideoLoopName)
         .Field("_idleVideoLoopName", &DialogueAnimation::_idleVideoLoopName)
         .Operation("PlayRandomIdleLoop", &DialogueAnimation::PlayRandomIdleLoop);
+}
+
+void DialogueAnimation::Check() const
+{
+    // A loop that cannot be opened would be tried again at every frame.
+    for (const std::vector<std::string>* names : {&_talkVideoLoopName, &_idleVideoLoopName})
+        for (const std::string& name : *names)
+            if (!is_regular_file(VaskVideoPlayer::PathOf(name)))
+                throw ContentError(fmt::format("there is no video \"{}\" in the streaming assets", name));
 }
 
 void DialogueAnimation::OnFirstFrame()

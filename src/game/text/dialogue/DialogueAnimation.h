@@ -20,6 +20,7 @@ public:
     /// One of the idle loops, chosen at random, if there are any.
     void PlayRandomIdleLoop();
 
+    void Check() const override;
     void OnFirstFrame() override;
     void OnFrame() override;
 
