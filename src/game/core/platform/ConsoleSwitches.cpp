@@ -1,5 +1,7 @@
 #include "game/core/platform/ConsoleSwitches.h"
 
+#include "game/effects/headset/RenderingAids.h"
+
 #include "toolkit/rig/PlayerRig.h"
 
 namespace qel {
@@ -43,7 +45,10 @@ void PSRVHeightFix::OnFrame()
 void PS4DynResControl::Describe(TypeBuilder<PS4DynResControl>& type)
 {
     using T = PS4DynResControl;
-    type.Field("_scale", &T::_scale).Field("_previousScale", &T::_previousScale).Field("_scaleOnPro", &T::_scaleOnPro);
+    type.Field("_scale", &T::_scale)
+        .Field("_previousScale", &T::_previousScale)
+        .Field("_scaleOnPro", &T::_scaleOnPro)
+        .Field("_dynamicResolutionSystem", &T::_dynamicResolutionSystem);
 }
 
 void PS4ObjectDisable::Describe(TypeBuilder<PS4ObjectDisable>& type)
