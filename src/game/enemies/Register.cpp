@@ -1,0 +1,16 @@
+#include "engine/data/Types.h"
+#include "game/Folders.h"
+#include "game/enemies/health/EnemyHealthInteraction.h"
+#include "game/enemies/health/HealthBar.h"
+#include "game/enemies/health/HitZone.h"
+#include "game/enemies/weapons/LifetimeObjectManager.h"
+
+namespace qel {
+
+void RegisterEnemies(Types& types)
+{
+    types.Add<HealthBar, HitZone, DamageCollider, EnemyHealthInteraction>();
+    types.Add<LifetimeObject, LifetimeObjectManager>();
+}
+
+}
