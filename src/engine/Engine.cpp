@@ -29,6 +29,15 @@ private:
 
 }
 
+std::filesystem::path Engine::StreamingAsset(const std::filesystem::path& relative) const
+{
+    std::filesystem::path file = streamingAssetsDir() / relative;
+    if (const std::filesystem::path base = _options.baseDataDir / "streaming" / relative;
+        !_options.baseDataDir.empty() && !exists(file) && exists(base))
+        file = base;
+    return file;
+}
+
 Engine::Engine(EngineOptions options) : _options(std::move(options))
 {
     // Absolute and without a final slash, so that it has a parent.

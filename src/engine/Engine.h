@@ -44,6 +44,9 @@ public:
     std::filesystem::path bundleDir() const { return _options.dataDir.parent_path(); }
     std::filesystem::path streamingAssetsDir() const { return _options.dataDir / "streaming"; }
 
+    /// A file of the streaming assets, from the data or else from the base data, as other files are read.
+    std::filesystem::path StreamingAsset(const std::filesystem::path& relative) const;
+
     /// Runs one frame, of at most Time::kLongestFrame.
     void Step(float seconds);
     const FrameTimings& lastFrameTimings() const { return _timings; }

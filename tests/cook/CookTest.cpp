@@ -2,6 +2,7 @@
 #include "engine/data/ContentError.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 #include "engine/sound/AudioClip.h"
 #include "engine/video/VideoDecoder.h"
 #include "support/BuildPaths.h"
@@ -258,6 +259,37 @@ TEST_F(Cook, FilmsMovingShapes)
     while (video.Read(frame)) {
     }
     EXPECT_GT(redInRow(24), redInRow(8) + 200);
+}
+
+TEST_F(Cook, MakesGradingTablesThatMapEachColourByItsPlace)
+{
+    Write("common/Plain", R"({ "type": "GradingRecipe" })");
+    Write("common/Grey", R"({ "type": "GradingRecipe", "saturation": 0 })");
+    ASSERT_EQ(Run(), "");
+    const auto table = [&](const std::string& name) {
+        return std::static_pointer_cast<Texture>(Texture::Decode(ReadFile(folder / "game/data/common" / name), ".png"));
+    };
+    const auto plain = table("Plain.png"), grey = table("Grey.png");
+    ASSERT_EQ(plain->width() * plain->height(), 4096);
+    // Red across each slice, blue from slice to slice, green up.
+    for (const glm::ivec3& place : {glm::ivec3(0, 0, 0), {15, 0, 0}, {0, 15, 0}, {0, 0, 15}, {12, 6, 3}}) {
+        const Colour expected = Colour::Rgb(float(place.x) / 15, float(place.y) / 15, float(place.z) / 15);
+        EXPECT_THAT(plain->PixelAt(place.z * 16 + place.x, place.y), Near(expected, 0.003f));
+    }
+    const Colour greyed = grey->PixelAt(15, 0);
+    EXPECT_THAT(greyed, Near(Colour::Rgb(greyed.r, greyed.r, greyed.r), 0.003f));
+    EXPECT_NEAR(greyed.r, 0.299f, 0.003f);
+}
+
+TEST_F(Cook, RefusesAGradingTableOfTheWrongSizeAndAVideoThatIsNotThere)
+{
+    Write("common/Small", R"({ "type": "TextureRecipe", "size": 16 })");
+    Write("common/Graded", R"({ "type": "Scene", "objects": [
+        { "name": "Volume", "components": { "LUTPostProcessingVolume": { "lut": "common/Small" } } }] })");
+    Write("common/Screens", R"({ "type": "Scene", "objects": [
+        { "name": "Screen", "components": { "VaskVideoPlayer": { "_videoFilename": "Lost" } } }] })");
+    EXPECT_THAT(Run(), AllOf(HasSubstr("common/Graded.json:2: the table Small is 16 by 16"),
+                             HasSubstr(R"(common/Screens.json:2: there is no video "Video/Lost.mp4")")));
 }
 
 TEST_F(Cook, BakesALevelsNavigationMeshIntoItsBundle)

@@ -1,5 +1,6 @@
 #include "cook/Recipe.h"
 
+#include "cook/GradingRecipe.h"
 #include "cook/ShapeRecipe.h"
 #include "cook/SoundRecipe.h"
 #include "cook/SpeechRecipe.h"
@@ -11,7 +12,7 @@ namespace qel {
 
 void RegisterRecipes(Types& types)
 {
-    types.Add<ShapeRecipe, SoundRecipe, SpeechRecipe, TextureRecipe, TypefaceRecipe, VideoRecipe>();
+    types.Add<GradingRecipe, ShapeRecipe, SoundRecipe, SpeechRecipe, TextureRecipe, TypefaceRecipe, VideoRecipe>();
 }
 
 }

@@ -33,7 +33,7 @@ void VideoPlayer::Prepare()
 {
     if (_stream)
         return;
-    _stream = std::make_unique<VideoStream>(Engine::Get().streamingAssetsDir() / _url);
+    _stream = std::make_unique<VideoStream>(Engine::Get().StreamingAsset(_url));
     _awaitsPicture = true;
     Wake();
 }

@@ -21,7 +21,8 @@ public:
     bool loop = false;
     float speed = 1;  ///< At zero it holds its picture, and still counts as playing.
 
-    /// The file's path. A relative one is counted from the streaming assets. Setting it closes the old video.
+    /// The file's path. A relative one is counted from the streaming assets (Engine::StreamingAsset). Setting it closes
+    /// the old video.
     const std::string& url() const { return _url; }
     void setUrl(std::string url);
 

@@ -103,8 +103,8 @@ void HintSystem::OnFrame()
     const DialogueSystem* dialogue = DialogueSystem::instance();
     if (!_playingHint && dialogue && !dialogue->isPlaying() && _enabled) {
         // Those that open or close meanwhile wait for the next frame.
-        const std::vector<OpenHintPtr> scanned = _openHint;
-        for (const OpenHintPtr& oh : scanned) {
+        _scanned.assign(_openHint.begin(), _openHint.end());
+        for (const OpenHintPtr& oh : _scanned) {
             if (!IsHintOpen(oh->hintData->name) || !IsPlayerInZone(*oh->hintData))
                 continue;
             if (oh->timer > 0)
@@ -112,6 +112,7 @@ void HintSystem::OnFrame()
             if (oh->timer <= 0 && _globalHintTimer <= 0)
                 AdvanceHint(oh);
         }
+        _scanned.clear();
         _globalHintTimer = std::max(_globalHintTimer - Time::delta(), 0.f);
     }
 

@@ -63,6 +63,7 @@ private:
     bool _enabled = true;
 
     std::vector<OpenHintPtr> _openHint;
+    std::vector<OpenHintPtr> _scanned;  ///< The open hints as a frame found them, kept to spare an allocation.
     std::vector<OpenHintPtr> _recentlyClosed;
     std::vector<std::string> _insideZone;
     OpenHintPtr _playingHint;

@@ -1,0 +1,31 @@
+#include "engine/data/Assets.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "game/effects/video/VaskVideoPlayer.h"
+#include "support/GameTest.h"
+
+namespace qel {
+namespace {
+
+class ShippedEffects : public GameTest {};
+
+TEST_F(ShippedEffects, TheHarbourIsGradedWhereThePlayerStandsAndItsGuideSpeaksOnAScreen)
+{
+    Boot("Harbour");
+    StepSeconds(1.2f);
+    const auto shown = [] { return Graphics::Get().globals.GetTexture("_ColourGradingLUT1"); };
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(shown()->name(), "StationFront");
+
+    EXPECT_EQ(Find<VaskVideoPlayer>("Guide screen").state(), VaskVideoPlayer::PlayState::Play);
+    const auto screen = Assets::Load<Material>("harbour/screen/GuideScreen");
+    ASSERT_TRUE(screen->GetTexture("_VideoRGB"));
+    EXPECT_GT(screen->GetTexture("_VideoRGB")->width(), 100);
+
+    Travel("Harbour", "SeaGate");
+    StepSeconds(1.2f);
+    EXPECT_EQ(shown()->name(), "SeaWall");
+}
+
+}
+}
