@@ -4,13 +4,15 @@
 #include "game/enemies/health/HealthBar.h"
 #include "game/enemies/health/HitZone.h"
 #include "game/enemies/weapons/LifetimeObjectManager.h"
+#include "game/enemies/weapons/PlayerWeaponFire.h"
+#include "game/enemies/weapons/Projectile.h"
 
 namespace qel {
 
 void RegisterEnemies(Types& types)
 {
     types.Add<HealthBar, HitZone, DamageCollider, EnemyHealthInteraction>();
-    types.Add<LifetimeObject, LifetimeObjectManager>();
+    types.Add<LifetimeObject, LifetimeObjectManager, Projectile, PlayerWeaponFire, PointAtTarget>();
 }
 
 }
