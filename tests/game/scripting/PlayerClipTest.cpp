@@ -5,6 +5,7 @@
 #include "game/player/SwitchHandAliases.h"
 #include "game/scripting/objects/SpawnPrefabAsset.h"
 #include "support/GameTest.h"
+#include "toolkit/controllables/DRELK_BaseControllable.h"
 #include "toolkit/rig/PlayerRig.h"
 
 namespace qel {
@@ -84,10 +85,10 @@ TEST_F(PlayerClips, ADeadPlayerIsNotMovedAndTheBlasterTakesItsBonus)
 
 }
 
-/// The spawn clip, on its own.
-using SpawnClips = ScriptTest;
+/// Clips that work on objects of a scene, without a player.
+using ObjectClips = ScriptTest;
 
-TEST_F(SpawnClips, ThePoolKeepsTheLatestAndSparesTheKinematic)
+TEST_F(ObjectClips, ThePoolKeepsTheLatestAndSparesTheKinematic)
 {
     Write("test/Loose", R"({ "type": "Template", "components": { "RigidBody": { "gravity": false } } })");
     Write("test/Held", R"({ "type": "Template", "components": { "RigidBody": { "kinematic": true } } })");
@@ -113,6 +114,34 @@ TEST_F(SpawnClips, ThePoolKeepsTheLatestAndSparesTheKinematic)
     // Kinematic spawns are never taken back: the pool fills, and later ones are no longer counted.
     StepSeconds(0.2f);
     EXPECT_EQ(FindComponents<SpawnedObject>().size(), 16);
+}
+
+/// Four dials, each driven by a clip that ends on the value after its name and then wraps or snaps it.
+TEST_F(ObjectClips, AControlFollowsItsCurveAndEndsWrappedOrSnapped)
+{
+    const auto dial = [](std::string_view name) {
+        return fmt::format(R"({{ "name": "{}", "components": {{ "DRELK_ArtificialRotator": {{ "axis": "Y", "limits": [-500, 500] }} }} }})", name);
+    };
+    const auto clip = [](std::string_view dial, float value, std::string_view ending) {
+        return fmt::format(R"({{ "type": "ControllableValueAsset", "start": 0.2, "duration": 1, "_mode": "Absolute",
+            "_curve": [[0, 0], [1, {}]], "_controllableObject": "{}", {} }})", value, dial, ending);
+    };
+    WriteTimeline("Timeline", {clip("Up", 0.6f, R"("_snapToValue": true, "_snapDivisionSize": 0.25)") + "," +
+                               clip("Down", -0.6f, R"("_snapToValue": true, "_snapDivisionSize": 0.25)") + "," +
+                               clip("Over", 400, R"("_limitToFirstRotation": true, "_rotationPeriod": 360)") + "," +
+                               clip("Under", -30, R"("_limitToFirstRotation": true, "_rotationPeriod": 360)")});
+    Load(dial("Up") + "," + dial("Down") + "," + dial("Over") + "," + dial("Under") + R"(,
+        { "name": "Director", "components": { "PlayableDirector": { "timeline": "Timeline", "playOnEnable": true,
+            "references": { "Up": "Up", "Down": "Down", "Over": "Over", "Under": "Under" } } } })");
+    const auto value = [&](std::string_view name) { return Find<DRELK_BaseControllable>(name).GetValue(); };
+
+    StepSeconds(0.7f);
+    EXPECT_NEAR(value("Over"), 200, 20);
+    StepSeconds(1);
+    EXPECT_NEAR(value("Up"), 0.5f, 1e-4f);
+    EXPECT_NEAR(value("Down"), -0.25f, 1e-4f);
+    EXPECT_NEAR(value("Over"), 40, 1e-3f);
+    EXPECT_NEAR(value("Under"), 330, 1e-3f);
 }
 
 }
