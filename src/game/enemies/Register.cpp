@@ -4,6 +4,7 @@
 #include "game/enemies/health/HealthBar.h"
 #include "game/enemies/health/HealthIndicator.h"
 #include "game/enemies/health/HitZone.h"
+#include "game/enemies/weapons/BraskHUD.h"
 #include "game/enemies/weapons/LifetimeObjectManager.h"
 #include "game/enemies/weapons/PlayerWeaponFire.h"
 #include "game/enemies/weapons/Projectile.h"
@@ -13,7 +14,7 @@ namespace qel {
 void RegisterEnemies(Types& types)
 {
     types.Add<HealthBar, HitZone, DamageCollider, EnemyHealthInteraction, HealthIndicator, UIHealthDisplay>();
-    types.Add<LifetimeObject, LifetimeObjectManager, Projectile, PlayerWeaponFire, PointAtTarget>();
+    types.Add<LifetimeObject, LifetimeObjectManager, Projectile, PlayerWeaponFire, PointAtTarget, BraskHUD>();
 }
 
 }
