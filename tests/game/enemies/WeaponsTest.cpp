@@ -1,5 +1,6 @@
 #include "engine/data/Assets.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Rectangle.h"
 #include "game/audio/SoundEffectSystem.h"
 #include "game/enemies/health/HealthBar.h"
 #include "game/enemies/health/HitZone.h"
@@ -73,6 +74,7 @@ TEST_F(Weapons, HeldDownTheBlasterOverheatsAndFiresAgainOnceCool)
     EXPECT_NEAR(shots, 11, 1);          // 0.2 s is not a whole number of frames
     EXPECT_EQ(ChannelsOnBlaster(), 1);  // the overheat sound
     EXPECT_EQ(Find("Muzzle").GetComponentsInChildren<LifetimeObject>().size(), 1);
+    EXPECT_NEAR(Find<Rectangle>("Heat").size().x, 56, 3);
 
     // It cools at 0.3 a second, and stays silent meanwhile however long the button is held.
     EXPECT_EQ(ShotsOver(3.2f), 0);
