@@ -89,7 +89,8 @@ TEST_F(CaptureTools, ThePostEffectRowsEditTheVolumeAndTheMenuBackground)
 
 TEST_F(CaptureTools, AnEditorWithoutAVolumeStillSwitchesTheMenuBackground)
 {
-    Start(R"({ "template": "common/debug/DebugDisplay" }, { "name": "Bare", "components": { "DebugPostFxEditor": {} } })");
+    Start(
+        R"({ "template": "common/debug/DebugDisplay" }, { "name": "Bare", "components": { "DebugPostFxEditor": {} } })");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("PostVolume")));
     PressBothGrips();
     EXPECT_THAT(rows(), ElementsAre("PostFX menu bg=on"));

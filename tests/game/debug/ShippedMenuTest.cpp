@@ -77,8 +77,8 @@ TEST_F(ShippedMenu, OpensInTheHeadsetWithTheGamesRowsAndShowsTheFrameRate)
     ASSERT_TRUE(DebugDisplay::instance()->isShowing());
     for (const char* row : {"Frame Rate Display", "Unlock All Features", "Clear All Save Data", "Scene", "Load Scene",
                             "Enter Capture Mode", "Checkpoint", "Control Configuration", "Headset Collision Reset",
-                            "Adaptive Resolution Debug", "Language", "Subtitles", "DynRes GPU threshold", "PostFX dbg weight",
-                            "PostFX: Contrast", "PostFX: Exposure", "PostFX menu bg"})
+                            "Adaptive Resolution Debug", "Language", "Subtitles", "DynRes GPU threshold",
+                            "PostFX dbg weight", "PostFX: Contrast", "PostFX: Exposure", "PostFX menu bg"})
         EXPECT_THAT(names(), Contains(row));
 
     Click("Frame Rate Display");
