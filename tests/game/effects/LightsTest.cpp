@@ -137,7 +137,7 @@ TEST_F(Lights, ATorchSphereReachesToWhereTheBeamLandsAndPutsOutTheSun)
     Start(R"({ "name": "Sky", "components": { "Light": { "kind": "Sun" }, "Sun": {} } },
              { "name": "Wall", "template": "test/Block", "position": [0, 1, 6], "scale": [10, 10, 1] },
              { "name": "Torch", "position": [0.3, 1.2, 0], "rotation": [0, 90, 0],
-               "children": [{ "name": "Sphere", "components": { "TorchSphere": { "enabled": false } } }] })");
+               "children": [{ "name": "Sphere", "components": { "TorchSphere": { "enabled": false, "raycastLayers": "all" } } }] })");
     const Light& sun = Find<Light>("Sky");
     auto& torch = Find<TorchSphere>("Sphere");
     EXPECT_TRUE(sun.isEnabled());

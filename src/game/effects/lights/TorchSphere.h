@@ -25,7 +25,7 @@ class TorchSphere final : public Component {
 public:
     static void Describe(TypeBuilder<TorchSphere>& type);
 
-    LayerMask raycastLayers = LayerMask::All();
+    LayerMask raycastLayers;    ///< What the beam can land on. None until the scene names some.
     Ref<Light> lightToDisable;  ///< The sun's.
     float minDistance = 1;
     float farDistance = 0;
