@@ -21,7 +21,9 @@ void KZO_Instructions::OnFrame()
 
     m_complete = true;
     SaveManager* saveManager = GlobalsManager::FindSaveManager();
-    const auto unlocked = [&](std::string_view feature) { return saveManager && saveManager->IsFeatureUnlocked(feature); };
+    const auto unlocked = [&](std::string_view feature) {
+        return saveManager && saveManager->IsFeatureUnlocked(feature);
+    };
     if (unlocked("KZO_Minigame")) {
         remarks::Show("{S012664}", 5, 8);
     } else if (unlocked("KZO_Initial_Instruction")) {

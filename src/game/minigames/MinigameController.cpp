@@ -19,7 +19,10 @@ constexpr float kFeedbackSeconds = 5;
 constexpr float kFactSeconds = 5;
 constexpr float kLineMinimumSeconds = 1.5f;
 
-SaveManager* Save() { return GlobalsManager::FindSaveManager(); }
+SaveManager* Save()
+{
+    return GlobalsManager::FindSaveManager();
+}
 
 bool IsUnlocked(std::string_view feature)
 {
@@ -65,7 +68,8 @@ void MinigameAudioClip::Update(AudioSource& source)
     if (!source.isPlaying() || !m_audioClip || source.clip != m_audioClip)
         return HideSubtitle();
 
-    if (m_nextSubtitleIndex < std::ssize(m_subtitles) && source.time() >= m_subtitles[m_nextSubtitleIndex].m_subtitleTime) {
+    if (m_nextSubtitleIndex < std::ssize(m_subtitles) &&
+        source.time() >= m_subtitles[m_nextSubtitleIndex].m_subtitleTime) {
         HideSubtitle();
         if (const LocalisedString& line = m_subtitles[m_nextSubtitleIndex].m_subtitleString; !line.empty())
             if (Subtitles* subtitles = Subtitles::instance())
@@ -279,8 +283,7 @@ void MinigameController::OnFrame()
             PlayPrompt(true);
         }
         break;
-    case MinigameState::GameWon:
-        break;
+    case MinigameState::GameWon: break;
     }
 }
 
@@ -338,14 +341,20 @@ void MinigameController::Dial(int step)
     m_trackSkipTimer += m_trackSkipDelay;
 }
 
-void MinigameController::NextAudioClipActive() { Dial(1); }
+void MinigameController::NextAudioClipActive()
+{
+    Dial(1);
+}
 
-void MinigameController::PreviousAudioClipActive() { Dial(-1); }
+void MinigameController::PreviousAudioClipActive()
+{
+    Dial(-1);
+}
 
 void MinigameController::SetCurrentObject(Object& object)
 {
-    const auto item = std::ranges::find_if(m_minigameObjects,
-                                           [&](const MinigameObject& each) { return each.m_gameObject.get() == &object; });
+    const auto item = std::ranges::find_if(
+        m_minigameObjects, [&](const MinigameObject& each) { return each.m_gameObject.get() == &object; });
     if (item == m_minigameObjects.end())
         return;
     m_currentMinigameObjectIndex = int(item - m_minigameObjects.begin());
@@ -379,7 +388,10 @@ void MinigameController::ShowFact()
     m_internalTimer = kFactSeconds;
 }
 
-void MinigameController::StopFactSubtitles(Object&) { m_showItemSubtitles = false; }
+void MinigameController::StopFactSubtitles(Object&)
+{
+    m_showItemSubtitles = false;
+}
 
 void MinigameController::PlayFeedback(AudioClipPtr clip, float)
 {

@@ -14,7 +14,10 @@ inline int Show(const LocalisedString& text, float minimumTime, float normalTime
     return subtitles ? subtitles->Show(text, minimumTime, normalTime, true, kColour) : -1;
 }
 
-inline int Show(const LocalisedString& text, float seconds) { return Show(text, seconds, seconds); }
+inline int Show(const LocalisedString& text, float seconds)
+{
+    return Show(text, seconds, seconds);
+}
 
 inline void Hide(int id)
 {
