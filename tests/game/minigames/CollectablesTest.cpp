@@ -1,8 +1,13 @@
+#include "engine/sound/AudioSource.h"
 #include "game/core/GlobalsManager.h"
 #include "game/core/save/SaveManager.h"
 #include "game/interaction/FlyToCameraHelper.h"
+#include "game/interaction/multitool/KyrelVersionManager.h"
 #include "game/minigames/HiddenObjectManager.h"
+#include "game/minigames/MinigameController.h"
 #include "support/GameTest.h"
+#include "toolkit/controllables/DRELK_ArtificialRotator.h"
+#include "toolkit/grab/InteractGrab.h"
 
 namespace qel {
 namespace {
@@ -28,6 +33,60 @@ protected:
         player.LetGo();
         player.Wait(5);
     }
+
+    Vec3 Door(Vec3 local) { return Find("Sea door").transform().TransformPoint(local); }
+    Object& Terminal(std::string_view path = {})
+    {
+        return Find("Sea door/Chart room/Quiz" + (path.empty() ? "" : "/" + std::string(path)));
+    }
+    MinigameController& quiz() { return *Terminal().GetComponent<MinigameController>(); }
+
+    /// From the quay, through the left of the two doors, to stand before the terminal.
+    void WalkToTerminal()
+    {
+        for (const Vec3& place : {Vec3(0, 0, 12), Vec3(0, 0, 19), Door({0, 0, -4.5f}), Door({-0.45f, 1.2f, -0.9f})})
+            ASSERT_TRUE(player.WalkTo(place)) << "stopped at " << player.feet().x << ", " << player.feet().z;
+        const Transform& door = Find("Sea door/Left door").transform();
+        player.Grab(door.TransformPoint({0.76f, 1.05f, -0.08f}), Hand::Left);
+        player.Turn(door.position(), kUp, -85, Hand::Left, 1);
+        player.LetGo(Hand::Left);
+        for (const Vec3& place : {Door({-0.45f, 1.2f, 4}), Door({0.5f, 1.2f, 10.9f})})
+            ASSERT_TRUE(player.WalkTo(place)) << "stopped at " << player.feet().x << ", " << player.feet().z;
+        player.LookAt(Terminal("Screen").transform().position());
+    }
+
+    /// Throws a lever of the terminal from one end to the other.
+    void Throw(std::string_view control)
+    {
+        Object& lever = Terminal(std::string(control) + "/Lever");
+        const auto& rotator = *lever.GetComponent<DRELK_ArtificialRotator>();
+        const float degrees = rotator.GetValue() > 50 ? -100.f : 100.f;
+        player.Grab(lever.transform().TransformPoint({0, -0.13f, 0}));
+        player.Turn(lever.transform().position(), lever.transform().parent()->right(), degrees, Hand::Right, 0.6f);
+        player.LetGo();
+        player.Reach(player.handPose().position - Terminal().transform().forward() * 0.2f);
+    }
+
+    /// The item on the terminal whose sound was played last, found by ear.
+    std::string Heard()
+    {
+        const AudioSource& speaker = *Terminal("Speaker").GetComponent<AudioSource>();
+        for (const MinigameObject& item : quiz().minigameObjects())
+            if (speaker.clip == item.m_matchingAudioClip.m_audioClip)
+                return item.m_name;
+        return {};
+    }
+
+    /// Picks up the item, holds it before the eyes, answers with the handle and puts it back.
+    void Answer(const std::string& name)
+    {
+        const Vec3 home = Terminal("Items/" + name).transform().position();
+        player.Grab(home, Hand::Left);
+        player.Wait(1.5f);
+        Throw("Handle");
+        player.LetGo(Hand::Left);
+        player.Wait(4);
+    }
 };
 
 TEST_F(Collectables, EachFindIsRecordedOnceAndSaved)
@@ -48,7 +107,7 @@ TEST_F(Collectables, EachFindIsRecordedOnceAndSaved)
     EXPECT_EQ(Find<HiddenObjectManager>("Hidden objects").numberLeftToFind(), 4);
 }
 
-TEST_F(Collectables, Probe)
+TEST_F(Collectables, ThePlayerFindsEightObjectsWinsTheQuizAndHoldsTheSecondModelOfTheTool)
 {
     Boot("Harbour");
     Collect("BrassCompass");
@@ -63,6 +122,29 @@ TEST_F(Collectables, Probe)
     Collect("ValveKey", {{4.2f, 0, 1}, {4.2f, 0, 5}, {4.4f, 0, 6.8f}});
     EXPECT_EQ(save().GetHiddenObjectCount(), 8);
     EXPECT_TRUE(save().IsFeatureUnlocked("KZO_Minigame"));
+
+    Travel("Harbour");
+    WalkToTerminal();
+    EXPECT_TRUE(Terminal("Items/ValveKey").isActiveSelf());
+    Throw("Handle");
+    ASSERT_EQ(quiz().gameState(), MinigameController::MinigameState::StartingGame);
+    player.Wait(17);
+    for (int question = 0; question < 8; ++question) {
+        const std::string heard = Heard();
+        ASSERT_FALSE(heard.empty()) << question;
+        Answer(heard);
+    }
+    EXPECT_EQ(quiz().gameState(), MinigameController::MinigameState::GameWon);
+    EXPECT_EQ(save().GetSetttingsOption("KyrelVersion", 0), 1);
+
+    // The tool came with the player from the pumphouse, on the belt.
+    const Object& tool = FindComponent<KyrelVersionManager>()->object();
+    player.Grab(tool.transform().position());
+    player.Wait(0.5f);
+    ASSERT_TRUE(InteractGrab::Of(Hand::Right)->grabbedObject());
+    EXPECT_EQ(&InteractGrab::Of(Hand::Right)->grabbedObject()->object(), &tool);
+    EXPECT_TRUE(tool.FindChild("Level")->isActiveSelf());
+    EXPECT_FALSE(tool.FindChild("Transit")->isActiveSelf());
 }
 
 }
