@@ -5,6 +5,7 @@
 #include "game/interaction/multitool/KyrelVersionManager.h"
 #include "game/minigames/HiddenObjectManager.h"
 #include "game/minigames/MinigameController.h"
+#include "game/text/dialogue/Subtitles.h"
 #include "support/GameTest.h"
 #include "toolkit/controllables/DRELK_ArtificialRotator.h"
 #include "toolkit/grab/InteractGrab.h"
@@ -110,16 +111,24 @@ TEST_F(Collectables, EachFindIsRecordedOnceAndSaved)
 TEST_F(Collectables, ThePlayerFindsEightObjectsWinsTheQuizAndHoldsTheSecondModelOfTheTool)
 {
     Boot("Harbour");
+    const std::vector<std::string> more = {"{S012678}", "{S012679}", "{S012681}"};
+    const std::vector<std::string> levelDone = {"{S012675}", "{S012676}", "{S012677}"};
+    const auto remark = [] { return Subtitles::instance()->currentSubtitle()->_text; };
+
     Collect("BrassCompass");
+    EXPECT_THAT(more, testing::Contains(remark()));
     Collect("FogLampLens", {{-2, 0, 5.3f}});
     Collect("BellClapper");
     Collect("RustedKey", {{0, 0, 4}, {1.5f, 0, 3.2f}});
     Collect("TideToken", {{1.5f, 0, 4}, {1.2f, 0, 12}, {1.5f, 0, 19.5f}});
+    EXPECT_THAT(levelDone, testing::Contains(remark())) << "the last of the harbour's";
     EXPECT_EQ(save().GetHiddenObjectCount(), 5);
     Travel("Pumphouse");
     Collect("PressureGauge", {{-2.2f, 0, 1}, {-2.2f, 0, 9.6f}});
     Collect("PorcelainInsulator", {{-2.2f, 0, 1}, {4, 0, -1}});
+    EXPECT_EQ(remark(), "{S012680}");
     Collect("ValveKey", {{4.2f, 0, 1}, {4.2f, 0, 5}, {4.4f, 0, 6.8f}});
+    EXPECT_EQ(remark(), "{S012683}");
     EXPECT_EQ(save().GetHiddenObjectCount(), 8);
     EXPECT_TRUE(save().IsFeatureUnlocked("KZO_Minigame"));
 
@@ -145,6 +154,90 @@ TEST_F(Collectables, ThePlayerFindsEightObjectsWinsTheQuizAndHoldsTheSecondModel
     EXPECT_EQ(&InteractGrab::Of(Hand::Right)->grabbedObject()->object(), &tool);
     EXPECT_TRUE(tool.FindChild("Level")->isActiveSelf());
     EXPECT_FALSE(tool.FindChild("Transit")->isActiveSelf());
+}
+
+}
+}
+
+namespace qel {
+namespace {
+
+/// A terminal of two items, of which only the first has been found, and the quiz unlocked.
+class Quiz : public GameTest {
+protected:
+    Quiz()
+    {
+        ShipBundle("Terminal", R"(
+          { "name": "Terminal", "components": { "MinigameController": {
+              "m_screenTarget": "./Screen", "m_audioSource": "./Speaker", "m_controlsSource": "./Speaker",
+              "m_feedbackLength": 3, "m_trackSkipDelay": 1, "m_minigameObjects": [
+                { "m_name": "Bell", "m_gameObject": "./Bell", "m_matchingAudioClip": { "m_audioClip": "common/audio/sounds/Bell" } },
+                { "m_name": "Knocker", "m_gameObject": "./Knocker",
+                  "m_matchingAudioClip": { "m_audioClip": "common/audio/sounds/Knock" } }] } },
+            "children": [
+              { "name": "Screen", "components": { "MeshRenderer": { "mesh": "common/meshes/Quad", "materials": ["common/materials/Canvas"] } } },
+              { "name": "Speaker", "components": { "AudioSource": {} } }, { "name": "Bell" }, { "name": "Knocker" }] })");
+        Boot("Terminal");
+        save().FindHiddenObject("Bell", false);
+        save().UnlockFeature("KZO_Minigame");
+        Travel("Terminal");
+    }
+
+    static SaveManager& save() { return *GlobalsManager::FindSaveManager(); }
+    MinigameController& quiz() { return Find<MinigameController>("Terminal"); }
+
+    /// The item that is not the one asked about.
+    Object& Other() { return Find(quiz().currentAudioIndex() == 0 ? "Terminal/Knocker" : "Terminal/Bell"); }
+    Object& Asked() { return Find(quiz().currentAudioIndex() == 0 ? "Terminal/Bell" : "Terminal/Knocker"); }
+};
+
+TEST_F(Quiz, OneWrongAnswerLosesAndTheDialSkipsOnlyToUnansweredClipsAfterItsDelay)
+{
+    using enum MinigameController::MinigameState;
+    EXPECT_FALSE(Find("Terminal/Knocker").isActiveSelf()) << "its object has not been found";
+    quiz().HandleActivation();
+    EXPECT_TRUE(Find("Terminal/Knocker").isActiveSelf());
+    StepSeconds(16.1f);
+    ASSERT_EQ(quiz().gameState(), WaitingOnAnswer);
+
+    quiz().HandleActivation();
+    EXPECT_EQ(quiz().gameState(), WaitingOnAnswer) << "no item was inspected";
+
+    const int first = quiz().currentAudioIndex();
+    quiz().NextAudioClipActive();
+    EXPECT_NE(quiz().currentAudioIndex(), first);
+    quiz().NextAudioClipActive();
+    EXPECT_NE(quiz().currentAudioIndex(), first) << "too soon after the last skip";
+    StepSeconds(1.1f);
+    quiz().PreviousAudioClipActive();
+    EXPECT_EQ(quiz().currentAudioIndex(), first);
+
+    quiz().SetCurrentObject(Other());
+    quiz().HandleActivation();
+    EXPECT_EQ(quiz().gameState(), AnswerFeedback);
+    StepSeconds(3.1f);
+    ASSERT_EQ(quiz().gameState(), WaitingOnAnswer);
+    const int last = quiz().currentAudioIndex();
+    EXPECT_NE(last, first);
+
+    // With one clip left, a skip comes round to the same one.
+    StepSeconds(1.1f);
+    quiz().NextAudioClipActive();
+    EXPECT_EQ(quiz().currentAudioIndex(), last);
+
+    quiz().SetCurrentObject(Asked());
+    quiz().HandleActivation();
+    StepSeconds(3.1f);
+    EXPECT_EQ(quiz().correctAnswers(), 1);
+    EXPECT_NE(quiz().gameState(), GameWon);
+    Step(2);
+    EXPECT_EQ(quiz().gameState(), Inactive);
+    EXPECT_EQ(save().GetSetttingsOption("KyrelVersion", 0), 0);
+
+    quiz().HandleActivation();
+    EXPECT_EQ(quiz().gameState(), StartingGame);
+    StepSeconds(6.1f);
+    EXPECT_EQ(quiz().gameState(), WaitingOnAnswer) << "the short introduction the second time";
 }
 
 }
