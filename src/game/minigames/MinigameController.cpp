@@ -148,6 +148,13 @@ void MinigameController::OnCreate()
     }
     if (m_screenTarget)
         m_screenMaterial = m_screenTarget->material();
+}
+
+void MinigameController::OnEnable()
+{
+    // Read again at each enabling, for the last object may have been found in this level since the terminal was made.
+    if (m_gameState != MinigameState::Inactive)
+        return;
     m_minigameUnlocked = IsUnlocked("KZO_Minigame");
     m_factsUnlocked = IsUnlocked("KZO_Minigame_Completed");
     PlayPrompt(m_minigameUnlocked);

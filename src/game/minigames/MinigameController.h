@@ -83,6 +83,7 @@ public:
 
     void Check() const override;
     void OnCreate() override;
+    void OnEnable() override;
     void OnFrame() override;
 
 private:

@@ -162,7 +162,7 @@ TEST_F(Collectables, ThePlayerFindsEightObjectsWinsTheQuizAndHoldsTheSecondModel
 namespace qel {
 namespace {
 
-/// A terminal of two items, of which only the first has been found, and the quiz unlocked.
+/// A terminal of two items, of which only the first has been found.
 class Quiz : public GameTest {
 protected:
     Quiz()
@@ -179,6 +179,10 @@ protected:
               { "name": "Speaker", "components": { "AudioSource": {} } }, { "name": "Bell" }, { "name": "Knocker" }] })");
         Boot("Terminal");
         save().FindHiddenObject("Bell", false);
+    }
+
+    void Unlock()
+    {
         save().UnlockFeature("KZO_Minigame");
         Travel("Terminal");
     }
@@ -194,6 +198,7 @@ protected:
 TEST_F(Quiz, OneWrongAnswerLosesAndTheDialSkipsOnlyToUnansweredClipsAfterItsDelay)
 {
     using enum MinigameController::MinigameState;
+    Unlock();
     EXPECT_FALSE(Find("Terminal/Knocker").isActiveSelf()) << "its object has not been found";
     quiz().HandleActivation();
     EXPECT_TRUE(Find("Terminal/Knocker").isActiveSelf());
@@ -238,6 +243,21 @@ TEST_F(Quiz, OneWrongAnswerLosesAndTheDialSkipsOnlyToUnansweredClipsAfterItsDela
     EXPECT_EQ(quiz().gameState(), StartingGame);
     StepSeconds(6.1f);
     EXPECT_EQ(quiz().gameState(), WaitingOnAnswer) << "the short introduction the second time";
+}
+
+TEST_F(Quiz, AnUnlockInTheSameLevelWakesTheTerminalWhenItIsNextEnabled)
+{
+    Travel("Terminal");
+    quiz().HandleActivation();
+    EXPECT_EQ(quiz().gameState(), MinigameController::MinigameState::Inactive);
+
+    save().UnlockFeature("KZO_Minigame");
+    Find("Terminal").SetActive(false);
+    Step();
+    Find("Terminal").SetActive(true);
+    Step();
+    quiz().HandleActivation();
+    EXPECT_EQ(quiz().gameState(), MinigameController::MinigameState::StartingGame);
 }
 
 }
