@@ -21,6 +21,8 @@
 #include "game/core/menus/NavigationHelper.h"
 #include "game/core/menus/OptionToggle.h"
 #include "game/core/menus/PauseMenuManager.h"
+#include "game/core/platform/ConsoleSwitches.h"
+#include "game/core/platform/PlatformSwitches.h"
 #include "game/core/save/Achievements.h"
 #include "game/core/save/Gates.h"
 #include "game/core/save/SaveManager.h"
@@ -45,6 +47,8 @@ void RegisterCore(Types& types)
     types.Add<RandomRotation, EnablePhysicsInProximity, RigidbodyParticleWind, LaunchOnAwake>();
     types.Add<ClearRotation, MatchRotation, MoveBlock, NormaliseChildMeshes, RectTransformSizeTracker>();
     types.Add<BeaconA, BeaconB, BeaconC, BakeBBcubeProperties>();
+    types.Add<PlatformEnable, PlatformDisableShadow, KorvelEditionOnly, PSRVHeightFix, PS4DynResControl,
+              PS4ObjectDisable, PS4TerrainControl>();
 }
 
 }
