@@ -11,6 +11,7 @@ void RegisterCore(Types& types);
 void RegisterDebug(Types& types);
 void RegisterEffects(Types& types);
 void RegisterInteraction(Types& types);
+void RegisterMinigames(Types& types);
 void RegisterPlayer(Types& types);
 void RegisterScripting(Types& types);
 void RegisterText(Types& types);

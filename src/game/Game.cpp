@@ -35,6 +35,7 @@ void InstallGame(Engine& engine)
     RegisterDebug(types);
     RegisterEffects(types);
     RegisterInteraction(types);
+    RegisterMinigames(types);
     RegisterPlayer(types);
     RegisterScripting(types);
     RegisterText(types);
