@@ -101,8 +101,9 @@ void GridVask::OnFrame()
     for (const Ref<ColliderMessage>& message : _gridColliderMessage) {
         if (!message || !message->playerContact())
             continue;
-        const auto walked = std::ranges::any_of(_pathCollider.begin(), _pathCollider.begin() + _index + 1,
-                                                [&](const Ref<Collider>& tile) { return tile && &tile->object() == &message->object(); });
+        const auto walked = std::ranges::any_of(
+            _pathCollider.begin(), _pathCollider.begin() + _index + 1,
+            [&](const Ref<Collider>& tile) { return tile && &tile->object() == &message->object(); });
         if (!walked)
             Fail();
     }

@@ -76,8 +76,8 @@ void LockGamePacMan::Check() const
             throw ContentError("every ring of the lock needs a template");
         for (const LockSectionAffectorDef& affector : ring._affector)
             if (affector.sectionIndex < 0 || affector.sectionIndex >= std::ssize(_lockSection))
-                throw ContentError(fmt::format("a ring turns ring {}, which the lock does not have",
-                                               affector.sectionIndex));
+                throw ContentError(
+                    fmt::format("a ring turns ring {}, which the lock does not have", affector.sectionIndex));
     }
 }
 

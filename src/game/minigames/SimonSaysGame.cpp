@@ -72,7 +72,9 @@ void SimonSaysGame::Round::Describe(TypeBuilder<Round>& type)
 
 void SimonSaysGame::Game::Describe(TypeBuilder<Game>& type)
 {
-    type.Field("name", &Game::name).Field("_round", &Game::_round).Field("restartRoundOnFail", &Game::restartRoundOnFail);
+    type.Field("name", &Game::name)
+        .Field("_round", &Game::_round)
+        .Field("restartRoundOnFail", &Game::restartRoundOnFail);
 }
 
 void SimonSaysGame::Describe(TypeBuilder<SimonSaysGame>& type)
@@ -175,7 +177,8 @@ void SimonSaysGame::CreateNextRound()
         ++draws;
         if (draw == round.ignoreRandomControl)
             continue;
-        if (round.uniqueControls && draws < kMaxUniqueDraws && std::ranges::find(_roundControl, draw) != _roundControl.end())
+        if (round.uniqueControls && draws < kMaxUniqueDraws &&
+            std::ranges::find(_roundControl, draw) != _roundControl.end())
             continue;
         _roundControl.push_back(draw);
     }
@@ -244,8 +247,7 @@ Routine SimonSaysGame::RunGame()
             }
             break;
         }
-        case State::GameFinished:
-            break;
+        case State::GameFinished: break;
         }
     }
 }

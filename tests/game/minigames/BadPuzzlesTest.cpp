@@ -18,7 +18,8 @@ TEST_F(BadPuzzles, AMemoryGameThatCouldNeverFillARoundIsRefusedAndDoesNotStart)
     // One control, and it is the one that is never drawn: a round of it could never be filled.
     for (const char* round : {R"("numControls": 2, "ignoreRandomControl": 0)", R"("numControls": 0)",
                               R"("numControls": 1, "finalControlIndex": 3)"}) {
-        Load(std::string(R"({ "name": "Lever", "components": { "DRELK_InteractableObject": {}, "PickUpInteraction": {} } },
+        Load(std::string(
+                 R"({ "name": "Lever", "components": { "DRELK_InteractableObject": {}, "PickUpInteraction": {} } },
                  { "name": "Game", "components": { "SimonSaysGame": {
                      "_controlSet": [{ "_control": [{ "_interaction": "Lever" }] }], "_gameToPlay": "Only",
                      "_game": [{ "name": "Only", "_round": [{ )") +

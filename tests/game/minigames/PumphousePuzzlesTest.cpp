@@ -28,6 +28,93 @@ protected:
 
     // The ring lock
 
+    void SolveRingLock()
+    {
+        ASSERT_TRUE(player.WalkTo({-1.4f, 0, -1.2f}));
+        player.Grab(Find("Ring lock/Multi-tool").transform().position());
+        player.Reach(player.feet() + Vec3(0, 1.2f, 0.2f));
+
+        const Vec3 lock = Find("Ring lock/Lock").transform().position();
+        ASSERT_TRUE(player.WalkTo({-2.5f, 0, -1.5f}));
+        player.Reach(lock + Vec3(0.1f, -0.15f, 0.6f));
+        player.Aim(lock);
+        player.Press(ControllerButton::Trigger);
+        player.Wait(0.3f);
+        ASSERT_TRUE(Find("Ring lock/Lock/LockSectionRoot").isActiveSelf());
+
+        const std::vector<Transform*> rings = Rings();
+        ASSERT_EQ(rings.size(), 3u);
+        const Vec3 start = player.handPose().position;
+        const Vec3 in = Normalised(lock - start);
+        for (int ring = 0; ring < 3; ++ring) {
+            // Each ring further back is a tenth of a metre further in.
+            player.Reach(start + in * (0.1f * float(ring) + 0.05f), ScriptedPlayer::kMainHand, 0.4f);
+            player.Wait(0.1f);
+            RollUp(*rings[ring]);
+            EXPECT_TRUE(rings[ring]->object().FindChild("Lit")->isActiveSelf()) << "ring " << ring;
+        }
+        EXPECT_TRUE(std::ranges::all_of(
+            rings, [](Transform* ring) { return ring->object().FindChild("Lit")->isActiveSelf(); }));
+
+        player.Wait(2.5f);
+        player.Release(ControllerButton::Trigger);
+        player.Wait(1);
+        EXPECT_TRUE(Find<LockGamePacMan>("Ring lock/Lock").isInteractionComplete());
+        EXPECT_FALSE(Find("Ring lock/Lock/LockSectionRoot").isActiveSelf());
+        EXPECT_TRUE(IsLit("Ring lock/Lamp"));
+    }
+
+    void CrossFloorGrid()
+    {
+        ASSERT_TRUE(player.WalkTo({player.feet().x, 0, -0.6f}));
+        ASSERT_TRUE(player.WalkTo({1, 0, -0.6f}));
+        ASSERT_TRUE(player.WalkTo({2, 0, -2.2f}));
+        ASSERT_TRUE(player.WalkTo(Tile("B1") - kForward * 0.7f));
+
+        // Off the path at the second tile: the walk starts again, and the lamp says so.
+        WalkOver({"B1", "B2", "A2"});
+        player.Wait(0.3f);
+        EXPECT_TRUE(IsLit("Floor grid/Fail lamp"));
+        EXPECT_TRUE(GameState::instance()->Get("PumphouseFloorFailed", false).flag());
+        EXPECT_FALSE(Find("Floor grid/Tile B1/Lit").isActiveSelf());
+
+        ASSERT_TRUE(player.WalkTo(Tile("A1") - kForward * 0.7f, 6));
+        ASSERT_TRUE(player.WalkTo(Tile("B1") - kForward * 0.7f, 6));
+        WalkOver({"B1"});
+        EXPECT_FALSE(IsLit("Floor grid/Fail lamp"));
+        WalkOver({"B2", "C2", "C3", "B3", "B4"});
+        player.Wait(0.3f);
+        EXPECT_TRUE(IsLit("Floor grid/Done lamp"));
+        EXPECT_TRUE(GameState::instance()->Get("PumphouseFloorCrossed", false).flag());
+        EXPECT_TRUE(Find("Floor grid/Tile B4/Lit").isActiveSelf());
+    }
+
+    void WinMemoryGame()
+    {
+        ASSERT_TRUE(player.WalkTo({-2, 0, 0.5f}));
+        ASSERT_TRUE(player.WalkTo({-5.3f, 0, 0.5f}));
+        player.LookAt(Find("Memory game/Board").transform().position());
+
+        for (int round = 0; round < 3; ++round) {
+            std::vector<int> sequence = WatchSequence();
+            ASSERT_EQ(sequence.size(), size_t(round + 2)) << "round " << round;
+            if (round == 1) {
+                // The second switch first is out of turn.
+                Throw(sequence[1]);
+                ASSERT_TRUE(StepUntil([&] { return IsLit("Memory game/Wrong lamp"); }, 2));
+                EXPECT_EQ(Failures("PumphouseMemoryFailures"), 1);
+                ASSERT_EQ(WatchSequence(), sequence) << "the round is shown again";
+            }
+            for (int control : sequence)
+                Throw(control);
+            player.Wait(0.5f);
+        }
+        player.Wait(1.5f);
+        EXPECT_TRUE(Find<SimonSaysGame>("Memory game/Game").isInteractionComplete());
+        EXPECT_TRUE(IsLit("Memory game/Done lamp"));
+        EXPECT_EQ(Failures("PumphouseMemoryFailures"), 1);
+    }
+
     /// The rings as the lock shows them, the front one first.
     std::vector<Transform*> Rings()
     {
@@ -46,8 +133,8 @@ protected:
         float step = 8;
         for (int tries = 0; tries < 80 && !ring.object().FindChild("Lit")->isActiveSelf(); ++tries) {
             const float before = std::abs(offset());
-            player.Turn(player.handPose().position, player.handPose().rotation * kForward, step, ScriptedPlayer::kMainHand,
-                        0.1f);
+            player.Turn(player.handPose().position, player.handPose().rotation * kForward, step,
+                        ScriptedPlayer::kMainHand, 0.1f);
             player.Wait(0.05f);
             if (std::abs(offset()) > before + 1)
                 step = -step;
@@ -100,7 +187,10 @@ protected:
 
     // The floor grid
 
-    Vec3 Tile(std::string_view name) { return Horizontal(Find("Floor grid/Tile " + std::string(name)).transform().position()); }
+    Vec3 Tile(std::string_view name)
+    {
+        return Horizontal(Find("Floor grid/Tile " + std::string(name)).transform().position());
+    }
 
     void WalkOver(std::initializer_list<std::string_view> tiles)
     {
@@ -111,86 +201,31 @@ protected:
 
 TEST_F(PumphousePuzzles, TheRingLockOpensToTheMultiToolOnceEachRingIsTurnedToItsMark)
 {
-    ASSERT_TRUE(player.WalkTo({-1.4f, 0, -1.2f}));
-    player.Grab(Find("Ring lock/Multi-tool").transform().position());
-    player.Reach(player.feet() + Vec3(0, 1.2f, 0.2f));
-
-    const Vec3 lock = Find("Ring lock/Lock").transform().position();
-    ASSERT_TRUE(player.WalkTo({-2.5f, 0, -1.5f}));
-    player.Reach(lock + Vec3(0.1f, -0.15f, 0.6f));
-    player.Aim(lock);
-    player.Press(ControllerButton::Trigger);
-    player.Wait(0.3f);
-    ASSERT_TRUE(Find("Ring lock/Lock/LockSectionRoot").isActiveSelf());
-
-    const std::vector<Transform*> rings = Rings();
-    ASSERT_EQ(rings.size(), 3u);
-    const Vec3 start = player.handPose().position;
-    const Vec3 in = Normalised(lock - start);
-    for (int ring = 0; ring < 3; ++ring) {
-        // Each ring further back is a tenth of a metre further in.
-        player.Reach(start + in * (0.1f * float(ring) + 0.05f), ScriptedPlayer::kMainHand, 0.4f);
-        player.Wait(0.1f);
-        RollUp(*rings[ring]);
-        EXPECT_TRUE(rings[ring]->object().FindChild("Lit")->isActiveSelf()) << "ring " << ring;
-    }
-    EXPECT_TRUE(std::ranges::all_of(rings, [](Transform* ring) { return ring->object().FindChild("Lit")->isActiveSelf(); }));
-
-    player.Wait(2.5f);
-    player.Release(ControllerButton::Trigger);
-    player.Wait(1);
-    EXPECT_TRUE(Find<LockGamePacMan>("Ring lock/Lock").isInteractionComplete());
-    EXPECT_FALSE(Find("Ring lock/Lock/LockSectionRoot").isActiveSelf());
-    EXPECT_TRUE(IsLit("Ring lock/Lamp"));
+    SolveRingLock();
 }
 
 TEST_F(PumphousePuzzles, TheFloorGridIsCrossedByItsPathAfterAWrongStep)
 {
-    ASSERT_TRUE(player.WalkTo({2, 0, -2.2f}));
-    ASSERT_TRUE(player.WalkTo(Tile("B1") - kForward * 0.7f));
-
-    // Off the path at the second tile: the walk starts again, and the lamp says so.
-    WalkOver({"B1", "B2", "A2"});
-    player.Wait(0.3f);
-    EXPECT_TRUE(IsLit("Floor grid/Fail lamp"));
-    EXPECT_TRUE(GameState::instance()->Get("PumphouseFloorFailed", false).flag());
-    EXPECT_FALSE(Find("Floor grid/Tile B1/Lit").isActiveSelf());
-
-    ASSERT_TRUE(player.WalkTo(Tile("A1") - kForward * 0.7f, 6));
-    ASSERT_TRUE(player.WalkTo(Tile("B1") - kForward * 0.7f, 6));
-    WalkOver({"B1"});
-    EXPECT_FALSE(IsLit("Floor grid/Fail lamp"));
-    WalkOver({"B2", "C2", "C3", "B3", "B4"});
-    player.Wait(0.3f);
-    EXPECT_TRUE(IsLit("Floor grid/Done lamp"));
-    EXPECT_TRUE(GameState::instance()->Get("PumphouseFloorCrossed", false).flag());
-    EXPECT_TRUE(Find("Floor grid/Tile B4/Lit").isActiveSelf());
+    CrossFloorGrid();
 }
 
 TEST_F(PumphousePuzzles, TheMemoryGameIsWonByRepeatingEachRoundAfterAFailedOne)
 {
-    ASSERT_TRUE(player.WalkTo({-2, 0, 0.5f}));
-    ASSERT_TRUE(player.WalkTo({-5.3f, 0, 0.5f}));
-    player.LookAt(Find("Memory game/Board").transform().position());
+    WinMemoryGame();
+}
 
-    for (int round = 0; round < 3; ++round) {
-        std::vector<int> sequence = WatchSequence();
-        ASSERT_EQ(sequence.size(), size_t(round + 2)) << "round " << round;
-        if (round == 1) {
-            // The second switch first is out of turn.
-            Throw(sequence[1]);
-            ASSERT_TRUE(StepUntil([&] { return IsLit("Memory game/Wrong lamp"); }, 2));
-            EXPECT_EQ(Failures("PumphouseMemoryFailures"), 1);
-            ASSERT_EQ(WatchSequence(), sequence) << "the round is shown again";
-        }
-        for (int control : sequence)
-            Throw(control);
-        player.Wait(0.5f);
-    }
-    player.Wait(1.5f);
-    EXPECT_TRUE(Find<SimonSaysGame>("Memory game/Game").isInteractionComplete());
-    EXPECT_TRUE(IsLit("Memory game/Done lamp"));
-    EXPECT_EQ(Failures("PumphouseMemoryFailures"), 1);
+TEST_F(PumphousePuzzles, TheStationWorksAgainOnceAllThreeAreSolved)
+{
+    EXPECT_TRUE(Find("Station/Ruined/Wreckage").isActiveSelf());
+    EXPECT_FALSE(Find("Station/Working/Machinery").isActiveSelf());
+    WinMemoryGame();
+    SolveRingLock();
+    player.Wait(1);
+    EXPECT_TRUE(Find("Station/Ruined/Wreckage").isActiveSelf()) << "the floor is still to cross";
+    CrossFloorGrid();
+    player.Wait(1);
+    EXPECT_FALSE(Find("Station/Ruined/Wreckage").isActiveSelf());
+    EXPECT_TRUE(Find("Station/Working/Machinery").isActiveSelf());
 }
 
 }
