@@ -24,6 +24,8 @@ Interaction* InteractionOf(const Ref<Object>& object)
 /// What makes a game unplayable on this set of controls, or nothing.
 std::string ProblemWith(const SimonSaysGame::Game& game, int controlCount)
 {
+    if (game._round.empty())
+        return fmt::format("the game \"{}\" has no rounds", game.name);
     for (size_t number = 0; number < game._round.size(); ++number) {
         const SimonSaysGame::Round& round = game._round[number];
         const auto where = [&] { return fmt::format("round {} of the game \"{}\"", number + 1, game.name); };
@@ -127,10 +129,6 @@ void SimonSaysGame::OnFirstFrame()
     }
     if (std::string problem = ProblemWith(*_currentGame, int(_currentControlSet.size())); !problem.empty()) {
         Log::Error(*this, "The memory game cannot start: {}", problem);
-        return;
-    }
-    if (_currentGame->_round.empty()) {
-        Log::Error(*this, "The game named {} has no rounds", _gameToPlay);
         return;
     }
 
