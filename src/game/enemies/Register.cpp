@@ -2,6 +2,7 @@
 #include "game/Folders.h"
 #include "game/enemies/health/EnemyHealthInteraction.h"
 #include "game/enemies/health/HealthBar.h"
+#include "game/enemies/health/HealthIndicator.h"
 #include "game/enemies/health/HitZone.h"
 #include "game/enemies/robot/BallBotAgent.h"
 #include "game/enemies/robot/CharacterLookAt.h"
@@ -22,7 +23,7 @@ namespace qel {
 
 void RegisterEnemies(Types& types)
 {
-    types.Add<HealthBar, HitZone, DamageCollider, EnemyHealthInteraction>();
+    types.Add<HealthBar, HitZone, DamageCollider, EnemyHealthInteraction, HealthIndicator, UIHealthDisplay>();
     types.Add<LifetimeObject, LifetimeObjectManager, Projectile, PlayerWeaponFire, PointAtTarget>();
     types.Add<StealthObject, StealthSense, StealthActivateOnCollision, StealthInvestigateInteraction>();
     types.Add<StealthAgentGroup, EnemyAttackPacing, StealthPatrolPath, StealthPatrolPoint, PlayerPatrolPoint>();

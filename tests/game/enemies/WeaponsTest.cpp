@@ -205,5 +205,20 @@ TEST_F(Weapons, AnAimedObjectTurnsTowardsItsTargetAtItsOwnPace)
     EXPECT_THAT(gun.transform().forward(), Near(kRight));
 }
 
+TEST_F(Weapons, TheCookerRefusesABlasterOrAShotThatCannotWork)
+{
+    options.checkContent = true;
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"("PlayerWeaponFire": { "_defaultWeapon": { "_projectilePrefab": "common/weapons/Bolt" } })", "needs a \"_fireButton\""},
+        {R"("PlayerWeaponFire": { "_fireButton": "Trigger" })", "needs a \"_projectilePrefab\""},
+        {R"("PlayerWeaponFire": { "_fireButton": "Trigger", "_defaultWeapon": { "_projectilePrefab": "common/weapons/Bolt" },
+            "_overheatSoundName": "Fizz" })", "no bank has the sound \"Fizz\""},
+        {R"("Projectile": { "_triggerLayerName": "Enemies" })", "no layer \"Enemies\""},
+    };
+    for (const auto& [components, error] : cases)
+        EXPECT_THAT(LoadError(fmt::format(R"({{ "components": {{ {} }} }})", components)), HasSubstr(error)) << components;
+    EXPECT_EQ(LoadError(R"({ "template": "common/weapons/Blaster" })"), "");
+}
+
 }
 }

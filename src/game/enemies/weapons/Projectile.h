@@ -34,6 +34,7 @@ public:
     /// `point` is where it hit `other`.
     void ProcessCollide(Collider& other, Vec3 point);
 
+    void Check() const override;
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnCollisionEnter(const Collision& collision) override;
