@@ -22,7 +22,8 @@ protected:
         const int legs = std::max(1, int(Length(Horizontal(place - from)) / 2));
         for (int i = 1; i <= legs; ++i) {
             ASSERT_TRUE(player.WalkTo(Lerp(from, place, float(i) / float(legs))));
-            ASSERT_EQ(watch().currentAlertLevel(), StealthAgentGroup::AlertLevel::Normal) << "seen near " << player.feet().z;
+            ASSERT_EQ(watch().currentAlertLevel(), StealthAgentGroup::AlertLevel::Normal)
+                << "seen near " << player.feet().z;
         }
     }
 

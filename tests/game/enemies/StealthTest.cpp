@@ -61,7 +61,8 @@ protected:
     /// The floor is walkable. The player's bar stands at the origin, where the player is.
     void StartStealth(std::string_view objects)
     {
-        std::string scene = R"({ "name": "Nav", "position": [0, -0.5, 0], "components": { "BoxCollider": { "size": [40, 1, 40] }, "NavSurface": {} } },
+        std::string scene =
+            R"({ "name": "Nav", "position": [0, -0.5, 0], "components": { "BoxCollider": { "size": [40, 1, 40] }, "NavSurface": {} } },
             { "name": "Player", "components": { "HealthBar": { "_isPlayer": true, "_initialHitPoints": 5, "_fullHitPoints": 5 } } },
             { "name": "Seen", "components": { "StealthObject": { "_objectType": "Enemy", "_isPlayer": true } } })";
         if (!objects.starts_with(","))
@@ -85,7 +86,8 @@ protected:
 
 TEST_F(Stealth, APingPongPathCountsItsFarEndTwice)
 {
-    StartStealth(R"({ "name": "Three", "components": { "StealthPatrolPath": { "_type": "PingPong", "_point": ["Three/A", "Three/B", "Three/C"] } },
+    StartStealth(
+        R"({ "name": "Three", "components": { "StealthPatrolPath": { "_type": "PingPong", "_point": ["Three/A", "Three/B", "Three/C"] } },
           "children": [{ "name": "A", "components": { "StealthPatrolPoint": {} } }, { "name": "B", "position": [1, 0, 0], "components": { "StealthPatrolPoint": {} } },
                        { "name": "C", "position": [2, 0, 0], "components": { "StealthPatrolPoint": {} } }] },
         { "name": "One", "components": { "StealthPatrolPath": { "_point": ["One/A"] } },

@@ -120,11 +120,14 @@ TEST_F(ObjectClips, ThePoolKeepsTheLatestAndSparesTheKinematic)
 TEST_F(ObjectClips, AControlFollowsItsCurveAndEndsWrappedOrSnapped)
 {
     const auto dial = [](std::string_view name) {
-        return fmt::format(R"({{ "name": "{}", "components": {{ "DRELK_ArtificialRotator": {{ "axis": "Y", "limits": [-500, 500] }} }} }})", name);
+        return fmt::format(
+            R"({{ "name": "{}", "components": {{ "DRELK_ArtificialRotator": {{ "axis": "Y", "limits": [-500, 500] }} }} }})",
+            name);
     };
     const auto clip = [](std::string_view dial, float value, std::string_view ending) {
         return fmt::format(R"({{ "type": "ControllableValueAsset", "start": 0.2, "duration": 1, "_mode": "Absolute",
-            "_curve": [[0, 0], [1, {}]], "_controllableObject": "{}", {} }})", value, dial, ending);
+            "_curve": [[0, 0], [1, {}]], "_controllableObject": "{}", {} }})",
+                           value, dial, ending);
     };
     WriteTimeline("Timeline", {clip("Up", 0.6f, R"("_snapToValue": true, "_snapDivisionSize": 0.25)") + "," +
                                clip("Down", -0.6f, R"("_snapToValue": true, "_snapDivisionSize": 0.25)") + "," +

@@ -44,8 +44,8 @@ void BallBotAgent::Check() const
 {
     if (!GetComponent<RigidBody>())
         throw ContentError("a rolling robot needs a RigidBody on its object");
-    if (!_path || !_sense || !_gunTransform)
-        throw ContentError("a rolling robot needs a \"_path\", a \"_sense\" and a \"_gunTransform\"");
+    if (!_sense || !_gunTransform)
+        throw ContentError("a rolling robot needs a \"_sense\" and a \"_gunTransform\"");
 }
 
 void BallBotAgent::OnFirstFrame()

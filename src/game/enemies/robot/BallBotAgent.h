@@ -44,7 +44,7 @@ private:
     Ref<Transform> _gunTransform;
     float _accelerateForce = 10;  ///< Newtons for each metre to the goal.
     float _maxVelocity = 3;
-    float _maxRotateSpeed = 90;  ///< Degrees a second.
+    float _maxRotateSpeed = 90;       ///< Degrees a second.
     float _dampingHorizontal = 0.1f;  ///< A second, while it travels.
     float _dampingVertical = 0.2f;
     float _dampingHorizontalBrake = 0.1f;  ///< A frame, at its goal.

@@ -189,15 +189,15 @@ void StealthAgent::OnFirstFrame()
     _chaseState = std::make_unique<ChaseState>(_chaseParameters);
     _shooterChaseState = std::make_unique<ShooterChaseState>(_patrolPath.get(), _shooterChaseParameters);
     _deadState = std::make_unique<DeadState>(_deadParameters);
-    for (AgentState* state : std::initializer_list<AgentState*>{_patrolState.get(), _investigateState.get(),
-                                                                _chaseState.get(), _shooterChaseState.get(),
-                                                                _deadState.get()})
+    for (AgentState* state :
+         std::initializer_list<AgentState*>{_patrolState.get(), _investigateState.get(), _chaseState.get(),
+                                            _shooterChaseState.get(), _deadState.get()})
         state->Init(*this);
 
     if (!_navMeshAgent)
         return;
     SwitchState(_behaviourType == BehaviourType::Shooter ? static_cast<AgentState*>(_shooterChaseState.get())
-                                                          : _patrolState.get());
+                                                         : _patrolState.get());
 }
 
 void StealthAgent::SwitchState(AgentState* state)

@@ -185,7 +185,8 @@ public:
     bool RotateToAngle(Quat rotation, float closeEnoughAngle, float rotateSpeed);
 
     /// A `fireIndex` of -1 takes `forceFireAccuracy` as the jitter. Without a template it fires the default one.
-    void FireAt(const StealthObject& target, int fireIndex, float forceFireAccuracy, const TemplatePtr& projectilePrefab);
+    void FireAt(const StealthObject& target, int fireIndex, float forceFireAccuracy,
+                const TemplatePtr& projectilePrefab);
 
     void OnAllocatedAttack() override { StartChargeAttack(); }
     void StartChargeAttack();

@@ -151,7 +151,8 @@ void InvestigateState::Update()
             _investigateTimer += Time::delta();
         if (_investigateTimer > _parameters._investigateTime) {
             target->StopAttactingAttention();
-            const Ref<StealthInvestigateInteraction> interaction = target->GetComponent<StealthInvestigateInteraction>();
+            const Ref<StealthInvestigateInteraction> interaction =
+                target->GetComponent<StealthInvestigateInteraction>();
             _agent->StartPatrol();
             if (interaction)
                 interaction->StealthAgentInvestigateCompleted();
@@ -201,8 +202,7 @@ int InvestigateState::alertLevel() const
 
 std::string InvestigateState::description() const
 {
-    return fmt::format("Investigate: {}{}", _target ? _target->name() : std::string(),
-                       _scanning ? " (scanning)" : "");
+    return fmt::format("Investigate: {}{}", _target ? _target->name() : std::string(), _scanning ? " (scanning)" : "");
 }
 
 // Chase

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Component.h"
 
 namespace qel {
 
@@ -27,13 +27,13 @@ public:
 private:
     const Transform& eye() const { return _sensePosition ? *_sensePosition : transform(); }
 
-    float _sightRange = 10;        ///< Metres: nothing farther away horizontally is seen.
-    float _fovAngle = 60;          ///< Degrees: half the field of view.
-    float _closeDetectRange = 1;   ///< Metres: anything nearer horizontally is always seen.
-    bool _useLineOfSight = true;   ///< Whether it tests for obstruction those objects that require it.
-    Ref<Transform> _agentRoot;     ///< The agent's own hierarchy, which never blocks the view.
-    Ref<Transform> _sensePosition; ///< The eye. Without one, this object.
-    LayerMask _layerMask{0};       ///< What can block the view. Empty is everything.
+    float _sightRange = 10;         ///< Metres: nothing farther away horizontally is seen.
+    float _fovAngle = 60;           ///< Degrees: half the field of view.
+    float _closeDetectRange = 1;    ///< Metres: anything nearer horizontally is always seen.
+    bool _useLineOfSight = true;    ///< Whether it tests for obstruction those objects that require it.
+    Ref<Transform> _agentRoot;      ///< The agent's own hierarchy, which never blocks the view.
+    Ref<Transform> _sensePosition;  ///< The eye. Without one, this object.
+    LayerMask _layerMask{0};        ///< What can block the view. Empty is everything.
 
     std::vector<Ref<StealthObject>> _visibleObject;
     mutable std::vector<RayHit> _hits;
