@@ -1,3 +1,5 @@
+#include "engine/data/Assets.h"
+#include "engine/sound/AudioMixer.h"
 #include "game/core/state/GameState.h"
 #include "game/enemies/health/HealthBar.h"
 #include "game/enemies/stealth/StealthAgent.h"
@@ -89,6 +91,8 @@ TEST_F(Foundry, APlayerInTheOpenIsChasedAndShotDownAndComesBackAtTheStart)
     ASSERT_TRUE(HealthBar::playerHealthBar());
     EXPECT_EQ(HealthBar::playerHealthBar()->hitPoints(), 5);
     EXPECT_TRUE(SwitchHandAliases::instance()->movementEnable());
+    EXPECT_EQ(*Assets::Load<AudioMixer>("common/audio/Mixer")->GetFloat("HealthTreble"), 0);
+    EXPECT_FALSE(Find("Watch/Alarm/Lamps").isActiveSelf());
     EXPECT_TRUE(StateOf("Loaders/Pourer").starts_with("Patrol"));
     EXPECT_TRUE(player.WalkTo({-1, 0, 2}));
 }
