@@ -234,7 +234,8 @@ void ChaseState::Enter()
 
 void ChaseState::Update()
 {
-    if (!_target || !_target->isAttractingAttention()) {
+    // A target that has gone is never read again.
+    if (!_target) {
         _agent->StartPatrol();
         return;
     }
