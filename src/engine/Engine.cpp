@@ -2,6 +2,7 @@
 
 #include "engine/Modules.h"
 #include "engine/data/Assets.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Routines.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -120,6 +121,7 @@ void Engine::Step(float seconds)
     routines.ResumeAtFrameEnd();
     world.DestroyDoomed();
     spent.logic += watch.Lap();
+    spent.gpu = Graphics::Get().gpuSeconds();
     _timings = spent;
 }
 

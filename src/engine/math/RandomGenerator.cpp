@@ -46,4 +46,15 @@ Vec3 RandomGenerator::OnUnitSphere()
     return {radius * std::cos(angle), height, radius * std::sin(angle)};
 }
 
+Quat RandomGenerator::Rotation()
+{
+    // Shoemake's: a point drawn evenly from the sphere of unit quaternions.
+    const float u = Value();
+    const float a = Range(0.f, 2 * kPi);
+    const float b = Range(0.f, 2 * kPi);
+    const float low = std::sqrt(1 - u);
+    const float high = std::sqrt(u);
+    return Quat(high * std::cos(b), low * std::sin(a), low * std::cos(a), high * std::sin(b));
+}
+
 }

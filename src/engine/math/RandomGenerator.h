@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/Vector.h"
+#include "engine/math/Rotation.h"
 
 #include <cstdint>
 
@@ -23,6 +23,9 @@ public:
     Vec2 InsideUnitCircle();
     Vec3 InsideUnitSphere();
     Vec3 OnUnitSphere();
+
+    /// Every orientation equally likely.
+    Quat Rotation();
 
 private:
     uint64_t _state = 0;

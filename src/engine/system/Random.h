@@ -19,6 +19,8 @@ public:
     /// Excludes `high`.
     static int Range(int low, int high) { return generator().Range(low, high); }
 
+    static Quat Rotation() { return generator().Rotation(); }
+
 private:
     RandomGenerator _generator;
 };

@@ -5,13 +5,15 @@
 #include "engine/scene/Scenes.h"
 #include "engine/system/Platform.h"
 #include "game/core/save/SaveManager.h"
+#include "game/debug/QuestOnScreenLog.h"
 #include "game/text/StringDatabase.h"
 
 namespace qel {
 
 void GlobalsManager::Describe(TypeBuilder<GlobalsManager>& type)
 {
-    type.Field("_vrInteractionSettings", &GlobalsManager::_vrInteractionSettings);
+    type.Field("_vrInteractionSettings", &GlobalsManager::_vrInteractionSettings)
+        .Field("onScreenLog", &GlobalsManager::onScreenLog);
 }
 
 GlobalsManager* GlobalsManager::GetInstance()
@@ -76,6 +78,8 @@ void GlobalsManager::Init()
 {
     SetupSaveManager();
     Log::setEnabled(false);
+    if (QuestOnScreenLog* screen = GetOnScreenLog())
+        screen->Log("Creating GlobalsManager");
 
     if (const std::optional<platform::Locale> locale = platform::UserLocale())
         StringDatabase::instance().SetCurrentLanguage(locale->language + '_' + locale->country);

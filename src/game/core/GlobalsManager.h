@@ -6,6 +6,7 @@
 
 namespace qel {
 
+class QuestOnScreenLog;
 class SaveManager;
 
 /// The one object that outlives every scene. It starts the string database and the save manager, and keeps the arcade
@@ -42,6 +43,7 @@ public:
 
 private:
     static GlobalsManager& CreateFromResource();
+    QuestOnScreenLog* GetOnScreenLog() const { return onScreenLog.get(); }
     void Init();
     void SetupSaveManager();
 
@@ -52,6 +54,7 @@ private:
     VRInteractionSettings _vrInteractionSettings;
 
     Ref<SaveManager> _saveManager;
+    Ref<QuestOnScreenLog> onScreenLog;  ///< May be none.
 };
 
 }

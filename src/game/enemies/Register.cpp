@@ -15,6 +15,7 @@
 #include "game/enemies/stealth/StealthObject.h"
 #include "game/enemies/stealth/StealthPatrolPath.h"
 #include "game/enemies/stealth/StealthSense.h"
+#include "game/enemies/weapons/BraskHUD.h"
 #include "game/enemies/weapons/LifetimeObjectManager.h"
 #include "game/enemies/weapons/PlayerWeaponFire.h"
 #include "game/enemies/weapons/Projectile.h"
@@ -24,7 +25,7 @@ namespace qel {
 void RegisterEnemies(Types& types)
 {
     types.Add<HealthBar, HitZone, DamageCollider, EnemyHealthInteraction, HealthIndicator, UIHealthDisplay>();
-    types.Add<LifetimeObject, LifetimeObjectManager, Projectile, PlayerWeaponFire, PointAtTarget>();
+    types.Add<LifetimeObject, LifetimeObjectManager, Projectile, PlayerWeaponFire, PointAtTarget, BraskHUD>();
     types.Add<StealthObject, StealthSense, StealthActivateOnCollision, StealthInvestigateInteraction>();
     types.Add<StealthAgentGroup, EnemyAttackPacing, StealthPatrolPath, StealthPatrolPoint, PlayerPatrolPoint>();
     types.Add<StealthAgent, CharacterLookAt, BallBotAgent, IKHandling>();

@@ -180,6 +180,18 @@ TEST_F(Cameras, DrawASteadyFrameWithoutAllocating)
     EXPECT_EQ(CountAllocations([&] { Step(3); }), 0);
 }
 
+TEST_F(Cameras, TellWhatTheCardSpentOnAFrame)
+{
+    AddSquare({0, 0, 2}, 1, Flat(kGrey));
+    EXPECT_FALSE(Graphics::Get().gpuSeconds());
+    for (int frame = 0; frame < 4; ++frame) {
+        Graphics::Get().Capture();
+        const std::optional<float> seconds = Graphics::Get().gpuSeconds();
+        EXPECT_TRUE(!seconds || (*seconds > 0 && *seconds < 5)) << seconds.value_or(-1);
+    }
+    EXPECT_TRUE(Graphics::Get().gpuSeconds());
+}
+
 TEST_F(Cameras, HaveShadersWarmedUpAheadOfThem)
 {
     Write("common/shaders/Garbled.shader", "{}\n---\nnonsense");

@@ -95,6 +95,19 @@ TEST_F(Canvases, TextWrapsWithinItsRectangleInAnyScript)
     }
 }
 
+TEST_F(Canvases, TabsLineTextUpAtWholeEms)
+{
+    Start(R"("Label": { "fontSize": 100, "wraps": false })");
+    const auto width = [this](const char* text) {
+        Find<Label>().setText(text);
+        return Find<Label>().preferredSize().x;
+    };
+    const float x = width("x");
+    EXPECT_NEAR(width("i\tx"), 100 + x, 0.5f);
+    EXPECT_NEAR(width("m\tx"), 100 + x, 0.5f);
+    EXPECT_NEAR(width("mm\t\tx"), 300 + x, 0.5f);
+}
+
 TEST_F(Canvases, AnImageIsFilledFadedAndCutByAScrollView)
 {
     Start(R"("Image": {})",

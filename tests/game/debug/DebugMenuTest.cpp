@@ -1,49 +1,10 @@
-#include "engine/ui/Label.h"
+#include "DebugMenu.h"
 #include "engine/ui/controls/Slider.h"
-#include "game/debug/DebugDisplay.h"
-#include "game/debug/DebugParameterPanel.h"
-#include "support/ToolkitTest.h"
 
 namespace qel {
 namespace {
 
 using enum ControllerButton;
-
-class DebugMenu : public ToolkitTest {
-protected:
-    DebugMenu() { options.debug = true; }
-
-    void StartMenu() { Start(R"({ "template": "common/debug/DebugDisplay" })"); }
-
-    /// A row that counts its clicks.
-    static DebugParameterFunction Counter(std::string title, const Tracked* owner = nullptr)
-    {
-        return {owner, [title, clicks = 0](bool clicked, std::string& name, std::string& value) mutable {
-                    name = title;
-                    value = std::to_string(clicks += clicked);
-                }};
-    }
-
-    void PressBothGrips(float secondsApart = 0.1f) const
-    {
-        player.Press(Grip, Hand::Left);
-        player.Wait(secondsApart);
-        player.Click(Grip, Hand::Right);
-        player.Release(Grip, Hand::Left);
-        player.Wait(0.5f);
-    }
-
-    std::vector<std::string> rows()
-    {
-        std::vector<std::string> texts;
-        for (const Object& row : Find("Rows").children())
-            texts.push_back(row.FindChild("Name")->GetComponent<Label>()->text() + '=' +
-                            row.FindChild("Value")->GetComponent<Label>()->text());
-        return texts;
-    }
-
-    Vec3 RowAt(int index) { return Find("Rows").child(index).transform().position(); }
-};
 
 TEST_F(DebugMenu, OnlyAQuickDualPressWithTheOptionOpensAndClosesIt)
 {

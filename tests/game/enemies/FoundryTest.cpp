@@ -104,11 +104,9 @@ TEST_F(Foundry, TheBlasterFromTheRackOverheatsAndWinsTheFight)
     SneakTo({-6.6f, 0, 29});
     SneakTo({-6.6f, 0, 33.5f});
 
-    Object& blaster = Find("Arena/Blaster");
-    const Vec3 rack = blaster.transform().position();
+    const Vec3 rack = Find("Arena/Blaster").transform().position();
     ASSERT_TRUE(player.WalkTo(rack + Vec3(-0.9f, 0, -0.5f)));
-    player.Aim(rack + kForward * 10.f);
-    player.Grab(rack);
+    player.Grab(Find("Arena/Blaster/Grip").transform().position());
     ASSERT_TRUE(player.WalkTo({-6.4f, 0, 35.9f}));
     ASSERT_TRUE(player.WalkTo({-4.6f, 0, 35.9f}));  // behind the first mould
     player.Reach(player.feet() + Vec3(0.25f, 1.3f, 0.35f));

@@ -259,8 +259,12 @@ void Pipeline::ReadTimer()
 
     GLuint64 nanoseconds = 0;
     glGetQueryObjectui64v(_timer, GL_QUERY_RESULT, &nanoseconds);
-    _gpuSeconds = float(nanoseconds) * 1e-9f;
     _isTimerDue = false;
+
+    // The first frame also compiles the shaders, and Mesa's software renderer reports about the time since the
+    // machine started for it.
+    if (!std::exchange(_isFirstTime, false))
+        _gpuSeconds = float(nanoseconds) * 1e-9f;
 }
 
 }

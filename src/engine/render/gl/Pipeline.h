@@ -72,6 +72,7 @@ private:
 
     Query _timer = Query::New(GL_TIME_ELAPSED);
     bool _isTimerDue = false;
+    bool _isFirstTime = true;
     std::optional<float> _gpuSeconds;
 };
 

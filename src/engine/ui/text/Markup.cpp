@@ -67,7 +67,7 @@ void Markup::Parse(std::string_view text)
         } else if (!colours.empty() && Take(text, "</color>")) {
             colours.pop_back();
         } else if (!Take(text, "\r")) {
-            characters.push_back(Take(text, "\t") ? ' ' : TakeCharacter(text));
+            characters.push_back(TakeCharacter(text));
             styles.push_back({colours.empty() ? std::nullopt : std::optional(colours.back()), boldness > 0});
         }
     }

@@ -5,9 +5,11 @@
 namespace qel {
 namespace {
 
+constexpr float kTabStop = 1;  ///< Ems from one to the next.
+
 bool IsBlank(uint32_t character)
 {
-    return character == ' ' || character == '\n';
+    return character == ' ' || character == '\t' || character == '\n';
 }
 
 bool IsIdeographic(uint32_t character)
@@ -21,7 +23,7 @@ bool MayBreakBetween(uint32_t before, uint32_t after)
     constexpr std::u32string_view kNeverLast = U"（「『【(";
     if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos)
         return false;
-    return before == ' ' || before == '-' || IsIdeographic(before) || IsIdeographic(after);
+    return before == ' ' || before == '\t' || before == '-' || IsIdeographic(before) || IsIdeographic(after);
 }
 
 }
@@ -51,7 +53,7 @@ size_t TextLayout::EndOfLine(size_t begin, float width) const
         const uint32_t character = CharacterOf(_glyphs[i]);
         if (character == '\n')
             return i + 1;
-        x += _glyphs[i].shape.advance;
+        x += AdvanceAt(_glyphs[i], x);
         if (i == begin || IsBlank(character))
             continue;
         if (MayBreakBetween(CharacterOf(_glyphs[i - 1]), character))
@@ -60,6 +62,13 @@ size_t TextLayout::EndOfLine(size_t begin, float width) const
             return lastBreak > begin ? lastBreak : i;
     }
     return _glyphs.size();
+}
+
+float TextLayout::AdvanceAt(const Glyph& glyph, float x) const
+{
+    if (CharacterOf(glyph) != '\t')
+        return glyph.shape.advance;
+    return kTabStop * (std::floor(x / kTabStop + 1e-3f) + 1) - x;
 }
 
 void TextLayout::Wrap(float width)
@@ -72,7 +81,7 @@ void TextLayout::Wrap(float width)
         for (const size_t end = EndOfLine(next, width); next < end; ++next) {
             Glyph& glyph = _glyphs[next];
             glyph.line = int(_lineWidths.size()) - 1;
-            glyph.x = std::exchange(x, x + glyph.shape.advance);
+            glyph.x = std::exchange(x, x + AdvanceAt(glyph, x));
             if (!IsBlank(CharacterOf(glyph)))
                 lineWidth = x;
         }

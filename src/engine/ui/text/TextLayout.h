@@ -19,7 +19,8 @@ public:
 
     void Shape(const Font& font, std::string_view text, bool bold);
 
-    /// Breaks at spaces and hyphens, between ideographs, and within a word only if it is wider than a line.
+    /// A tab moves on to the next whole em. Breaks at spaces, tabs and hyphens, between ideographs, and within a word
+    /// only if it is wider than a line.
     void Wrap(float width);
 
     std::span<const Glyph> glyphs() const { return _glyphs; }
@@ -32,6 +33,9 @@ public:
 private:
     /// The first glyph that does not fit on the line that starts at `begin`.
     size_t EndOfLine(size_t begin, float width) const;
+
+    /// How far the pen moves over the glyph from `x`.
+    float AdvanceAt(const Glyph& glyph, float x) const;
 
     Markup _markup;
     std::vector<Typeface::Glyph> _run;

@@ -6,11 +6,13 @@
 #include "game/core/GlobalsManager.h"
 #include "game/core/checkpoints/TimeZoneRoot.h"
 #include "game/core/loading/LoadGameScene.h"
+#include "game/core/menus/PauseMenuManager.h"
 #include "game/core/save/SaveManager.h"
 #include "game/core/state/GameState.h"
 #include "game/debug/DebugDisplay.h"
 #include "game/debug/DebugParameterPanel.h"
 #include "game/effects/FadeSystem.h"
+#include "game/effects/portals/PortalSwitcher.h"
 #include "game/interaction/toolbelt/HolsterInventory.h"
 #include "game/player/SwitchHandAliases.h"
 #include "game/player/VaskBodyPhysics.h"
@@ -220,6 +222,8 @@ void StageCheckpoint::JumpToCheckpoint(bool save)
         display->Hide();
     if (MusicSystem* music = MusicSystem::instance())
         music->Reset();
+    if (PortalSwitcher* portal = FindComponent<PortalSwitcher>())
+        portal->Reset();
     StartRoutine(JumpAtFrameEnd(true));
 }
 
@@ -278,6 +282,7 @@ void StageCheckpoint::PlacePlayer()
         _activeTimeZone->SetActiveZone(*_activeTimeZone);
     MovePlayerToPosition(startPosition(), startTransform().rotation(), _playerAlign == PlayerAlign::PlayerForward,
                          true);
+    PauseMenuManager::SetPausePlayerPosition(startPosition());
 }
 
 void StageCheckpoint::RestoreLevel() const

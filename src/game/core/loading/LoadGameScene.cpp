@@ -7,10 +7,12 @@
 #include "game/core/checkpoints/StageCheckpoint.h"
 #include "game/core/loading/BundledSceneLoader.h"
 #include "game/core/loading/LoadCommonScene.h"
+#include "game/core/menus/PauseMenuManager.h"
 #include "game/core/save/SaveGame.h"
 #include "game/debug/DebugDisplay.h"
 #include "game/debug/DebugParameterPanel.h"
 #include "game/effects/FadeSystem.h"
+#include "game/effects/portals/PortalSwitcher.h"
 #include "game/player/SwitchHandAliases.h"
 #include "game/player/followers/RigFollowers.h"
 #include "game/text/dialogue/DialogueSystem.h"
@@ -52,6 +54,9 @@ void ResetGameWideState()
         dialogue->StopAll();
     if (DebugDisplay* display = DebugDisplay::instance())
         display->Hide();
+    if (PauseMenuManager* menu = FindComponent<PauseMenuManager>())
+        menu->setEnablePauseMenuKey(true);
+    PauseMenuManager::UnPauseGame();
     Scenes::Get().setPriority(LoadingPriority::BelowNormal);
 }
 
@@ -180,6 +185,8 @@ Routine LoadGameScene::Load(std::string sceneName, FinishedCallback callback, Ro
     const bool withLoadingScreen = !Lists(_scenesWithoutLoadingScreen, sceneName);
     if (withLoadingScreen)
         SetLoadingScreenVisible(true);
+    if (PortalSwitcher* portal = FindComponent<PortalSwitcher>())
+        portal->Reset();
     if (!_loadedScene.empty()) {
         const Routine unloading = UnloadLevel(_loadedScene);
         co_await unloading;

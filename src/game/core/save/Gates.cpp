@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/Button.h"
 #include "game/core/GlobalsManager.h"
+#include "game/core/menus/NavigationHelper.h"
 #include "game/core/save/SaveManager.h"
 
 namespace qel {
@@ -101,12 +102,21 @@ void NavigationBehaviourUnlockHelper::Describe(TypeBuilder<NavigationBehaviourUn
 {
     type.Field("_unlockFeatureName", &NavigationBehaviourUnlockHelper::_unlockFeatureName)
         .Field("_lockedIndex", &NavigationBehaviourUnlockHelper::_lockedIndex)
-        .Field("_unlockedIndex", &NavigationBehaviourUnlockHelper::_unlockedIndex);
+        .Field("_unlockedIndex", &NavigationBehaviourUnlockHelper::_unlockedIndex)
+        .Field("_navigationHelpers", &NavigationBehaviourUnlockHelper::_navigationHelpers);
 }
 
 int NavigationBehaviourUnlockHelper::navigationIndex() const
 {
     return IsUnlocked(_unlockFeatureName) ? _unlockedIndex : _lockedIndex;
+}
+
+void NavigationBehaviourUnlockHelper::OnEnable()
+{
+    const int index = navigationIndex();
+    for (const Ref<NavigationHelper>& helper : _navigationHelpers)
+        if (helper)
+            helper->SetNavigation(index);
 }
 
 }

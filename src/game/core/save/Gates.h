@@ -7,6 +7,8 @@
 
 namespace qel {
 
+class NavigationHelper;
+
 /// Shows one object or another, for each of its features.
 class FeatureUnlockEnable final : public Component {
 public:
@@ -72,10 +74,13 @@ public:
 
     int navigationIndex() const;
 
+    void OnEnable() override;
+
 private:
     std::string _unlockFeatureName;
     int _lockedIndex = 0;
     int _unlockedIndex = 0;
+    std::vector<Ref<NavigationHelper>> _navigationHelpers;
 };
 
 }

@@ -1,5 +1,6 @@
 #include "game/interaction/controls/KorvelDoorCloser.h"
 
+#include "game/effects/portals/PortalSwitcher.h"
 #include "toolkit/controllables/DRELK_ArtificialRotator.h"
 
 namespace qel {
@@ -9,7 +10,8 @@ void KorvelDoorCloser::Describe(TypeBuilder<KorvelDoorCloser>& type)
     using T = KorvelDoorCloser;
     type.Field("_leftDoor", &T::_leftDoor)
         .Field("_rightDoor", &T::_rightDoor)
-        .Field("_interiorRoot", &T::_interiorRoot);
+        .Field("_interiorRoot", &T::_interiorRoot)
+        .Field("_portalSwitcher", &T::_portalSwitcher);
 }
 
 void KorvelDoorCloser::Check() const
@@ -37,12 +39,18 @@ void KorvelDoorCloser::SetOpen(const DRELK_ArtificialRotator& door, bool& flag, 
 
 void KorvelDoorCloser::UpdateInteriorState()
 {
+    const bool insidePortal = _portalSwitcher && _portalSwitcher->insidePortal();
+    const bool shown = _leftDoorOpen || _rightDoorOpen || insidePortal;
     if (_interiorRoot)
-        _interiorRoot->object().SetActive(_leftDoorOpen || _rightDoorOpen);
+        _interiorRoot->object().SetActive(shown);
+    if (Object* window = _portalSwitcher ? _portalSwitcher->PortalObject() : nullptr)
+        window->SetActive(shown);
 }
 
 void KorvelDoorCloser::OnTriggerExit(Collider&)
 {
+    if (_portalSwitcher && _portalSwitcher->insidePortal())
+        return;
     constexpr float kClosingSeconds = 0.5f;
     _leftDoor->SetRotation(0, kClosingSeconds);
     _rightDoor->SetRotation(0, kClosingSeconds);

@@ -5,9 +5,10 @@
 namespace qel {
 
 class DRELK_ArtificialRotator;
+class PortalSwitcher;
 
-/// Runs the two doors of the doorway. The interior shows while one is open, and both close behind whatever leaves its
-/// trigger.
+/// Runs the two doors of the doorway. The interior shows while one is open or the player is inside, and both close
+/// behind whatever leaves its trigger while the player is outside.
 class KorvelDoorCloser final : public Component {
 public:
     static void Describe(TypeBuilder<KorvelDoorCloser>& type);
@@ -27,6 +28,7 @@ private:
     Ref<DRELK_ArtificialRotator> _leftDoor;   ///< Shut at its maximum.
     Ref<DRELK_ArtificialRotator> _rightDoor;  ///< Shut at its minimum.
     Ref<Transform> _interiorRoot;
+    Ref<PortalSwitcher> _portalSwitcher;
 
     bool _leftDoorOpen = false;
     bool _rightDoorOpen = false;

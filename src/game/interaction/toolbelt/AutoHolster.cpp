@@ -1,5 +1,6 @@
 #include "game/interaction/toolbelt/AutoHolster.h"
 
+#include "game/core/menus/PauseMenuManager.h"
 #include "game/interaction/toolbelt/HolsterInventory.h"
 #include "toolkit/grab/DRELK_InteractTouch.h"
 #include "toolkit/grab/DRELK_InteractableObject.h"
@@ -58,6 +59,8 @@ void AutoHolster::OnDisable()
 
 void AutoHolster::OnFrame()
 {
+    if (PauseMenuManager::isPaused())
+        return;
     if (!_holster || !_leftGrab || !_leftGrab->object().isActiveInHierarchy())
         Reinit();
     // It waits for the left hand, even to act for the right one.

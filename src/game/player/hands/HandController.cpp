@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "game/core/menus/PauseMenuManager.h"
 #include "game/interaction/toolbelt/HolsterInventory.h"
 #include "game/player/InteractionSetup.h"
 #include "toolkit/grab/DRELK_InteractTouch.h"
@@ -31,7 +32,7 @@ void HandController::SetHandsVisible(bool enable)
     for (HandController* hand : {_leftHandController->get(), _rightHandController->get()})
         if (hand)
             hand->SetGameVisibleFlag(enable);
-    ShowToolbelt(enable);
+    ShowToolbelt(enable && isPauseMenuKeyEnabled());
 }
 
 void HandController::SetHandsVisiblePause(bool enable)
@@ -39,7 +40,15 @@ void HandController::SetHandsVisiblePause(bool enable)
     for (HandController* hand : {_leftHandController->get(), _rightHandController->get()})
         if (hand)
             hand->SetPauseVisibleFlag(enable);
-    ShowToolbelt(!enable);
+    ShowToolbelt(!enable && isPauseMenuKeyEnabled());
+}
+
+bool HandController::isPauseMenuKeyEnabled()
+{
+    for (const HandController* hand : {_leftHandController->get(), _rightHandController->get()})
+        if (hand && hand->_pauseMenuManager)
+            return hand->_pauseMenuManager->enablePauseMenuKey();
+    return true;
 }
 
 void HandController::ShowToolbelt(bool visible)
@@ -84,6 +93,7 @@ void HandController::OnCreate()
     _interactionInRangeHash = NameHash(_interactionInRangeParameter);
     _grabAmountHash = NameHash(_grabAmountParameter);
     *(_hand == Hand::Left ? _leftHandController : _rightHandController) = this;
+    _pauseMenuManager = FindComponent<PauseMenuManager>(Inactive::Include);
 }
 
 void HandController::OnEnable()

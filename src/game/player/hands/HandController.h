@@ -10,6 +10,7 @@ class DRELK_InteractTouch;
 class HolsterInventory;
 class InteractGrab;
 class InterfacePointer;
+class PauseMenuManager;
 
 /// A visible hand. It keeps to its controller, closes with the grab button and is hidden while it holds something.
 class HandController final : public Component {
@@ -38,6 +39,8 @@ public:
 
 private:
     static void ShowToolbelt(bool visible);
+    /// True without a pause menu.
+    static bool isPauseMenuKeyEnabled();
 
     void Acquire();
     void Subscribe(const Object& controller);
@@ -52,6 +55,7 @@ private:
     Ref<Animator> _animator;
     Ref<Transform> _hideRoot;
     Ref<HolsterInventory> _holster;  ///< Shown and hidden with the hands.
+    Ref<PauseMenuManager> _pauseMenuManager;
     std::string _interactionInRangeParameter = "InteractionInRange";
     std::string _grabAmountParameter = "GrabbyAmount";
 

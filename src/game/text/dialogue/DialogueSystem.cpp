@@ -3,6 +3,7 @@
 #include "engine/data/ContentError.h"
 #include "engine/sound/AudioSource.h"
 #include "engine/system/Time.h"
+#include "game/core/menus/PauseMenuManager.h"
 #include "game/text/dialogue/DialogueAnimation.h"
 #include "game/text/dialogue/Subtitles.h"
 
@@ -39,9 +40,12 @@ void DialogueSystem::Play(std::string_view blockName, Object* source, DialogueFi
         Stop(_masterDialogue.get());
 
     const DialogueBlock* block = _data ? _data->Find(blockName) : nullptr;
-    if (!block) {
+    // A callback of the one just stopped has started a Master of its own. That is the newer, and this one ends before
+    // it begins: two would speak on one source, and one of them would never be called back.
+    const bool overtaken = type == DialogueType::Master && _masterDialogue && _masterDialogue->_currentSource;
+    if (!block || overtaken) {
         if (callback)
-            callback(nullptr);
+            callback(block);
         return;
     }
     Start(*block, source, std::move(callback), type);
@@ -177,6 +181,12 @@ void DialogueSystem::OnFrame()
             continue;
 
         AudioSource& source = *dialogue->_currentSource;
+        // Held, line and delay alike, while the pause menu is on screen.
+        if (PauseMenuManager::isPaused()) {
+            if (source.time() > 0)
+                source.Pause();
+            continue;
+        }
         if (source.time() > 0)
             source.Resume();
         if (source.isPlaying())
