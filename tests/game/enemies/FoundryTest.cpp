@@ -106,6 +106,8 @@ TEST_F(Foundry, TheBlasterFromTheRackOverheatsAndWinsTheFight)
 
     const Vec3 rack = Find("Arena/Blaster").transform().position();
     ASSERT_TRUE(player.WalkTo(rack + Vec3(-0.9f, 0, -0.5f)));
+    player.LookAt(rack);
+    player.Aim(rack + kForward * 10.f);
     player.Grab(Find("Arena/Blaster/Grip").transform().position());
     ASSERT_TRUE(player.WalkTo({-6.4f, 0, 35.9f}));
     ASSERT_TRUE(player.WalkTo({-4.6f, 0, 35.9f}));  // behind the first mould
@@ -119,7 +121,7 @@ TEST_F(Foundry, TheBlasterFromTheRackOverheatsAndWinsTheFight)
         return std::ranges::count_if(enemies, [](const Ref<HealthBar>& bar) { return bar && !bar->dead(); });
     };
     bool overheated = false;
-    for (int round = 0; round < 200 && standing() > 0; ++round) {
+    for (int round = 0; round < 500 && standing() > 0; ++round) {
         ASSERT_TRUE(HealthBar::playerHealthBar()->alive()) << standing() << " enemies left";
         const HealthBar* nearest = nullptr;
         for (const Ref<HealthBar>& bar : enemies)
@@ -129,9 +131,10 @@ TEST_F(Foundry, TheBlasterFromTheRackOverheatsAndWinsTheFight)
                 nearest = bar.get();
         const Transform* core = nearest->object().FindChild("Core") ? &nearest->object().FindChild("Core")->transform()
                                                                     : &nearest->transform();
+        player.LookAt(core->position());
         player.Aim(core->position());
         player.Press(ControllerButton::Trigger);
-        player.Wait(0.4f);
+        player.Wait(0.15f);
         if (PlayerWeaponFire::instance()->overheated()) {
             // Ducks behind the mould while it cools.
             overheated = true;
