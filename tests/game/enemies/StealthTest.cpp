@@ -2,6 +2,7 @@
 #include "game/enemies/health/HealthBar.h"
 #include "game/enemies/robot/BallBotAgent.h"
 #include "game/enemies/robot/CharacterLookAt.h"
+#include "game/enemies/robot/IKHandling.h"
 #include "game/enemies/stealth/StealthActivateOnCollision.h"
 #include "game/enemies/stealth/StealthAgent.h"
 #include "game/enemies/stealth/StealthAgentGroup.h"
@@ -253,6 +254,24 @@ TEST_F(Stealth, TheRobotHoldsItsSecondPointThenFlanksAndFiresThroughAClearLine)
     EXPECT_TRUE(Find<RigidBody>("Bot").usesGravity());
     StepSeconds(5.1f);
     EXPECT_TRUE(FindComponents<BallBotAgent>().empty());
+}
+
+TEST_F(Stealth, ACharacterEasesItsEyesTowardsThePlayersPlaceAndBack)
+{
+    StartStealth(R"({ "name": "Diver", "position": [5, 0, 0],
+        "components": { "Animator": { "lookAt": { "head": "Diver/Head", "eyes": ["Diver/Head/Eye"] } }, "IKHandling": { "lookAtEnabled": true } },
+        "children": [{ "name": "Head", "position": [0, 1.6, 0], "children": [{ "name": "Eye" }] }] })");
+    auto& ik = Find<IKHandling>("Diver");
+    const Transform& eye = Find("Diver/Head/Eye").transform();
+    EXPECT_LT(ik.lookWeight, 0.5f);  // eased in over the settling
+    StepSeconds(3);
+    EXPECT_GT(ik.lookWeight, 0.9f);
+    EXPECT_LT(eye.forward().x, -0.5f);  // towards the play area at the origin
+
+    ik.lookAtEnabled = false;
+    StepSeconds(4);
+    EXPECT_LT(ik.lookWeight, 0.05f);
+    EXPECT_GT(eye.forward().z, 0.95f);
 }
 
 TEST_F(Stealth, TheLookAtRigTurnsNoFasterThanItsRate)
