@@ -151,5 +151,23 @@ TEST_F(Foundry, TheBlasterFromTheRackOverheatsAndWinsTheFight)
     EXPECT_TRUE(HealthBar::playerHealthBar()->alive());
 }
 
+TEST_F(Foundry, ADeathInTheArenaComesBackAtTheFightWithTheBlasterOnItsRack)
+{
+    Boot("Foundry");
+    SneakTo({-6.6f, 0, 5});
+    SneakTo({-6.6f, 0, 29});
+    SneakTo({-6.6f, 0, 33.5f});
+    player.Wait(1);
+    ASSERT_EQ(GameState::instance()->GetCurrentCheckpointName(), "Fight");
+
+    HealthBar::playerHealthBar()->Kill(nullptr);
+    StepSeconds(5.2f);
+    EXPECT_EQ(Arrival(), "Foundry/Fight");
+    EXPECT_TRUE(HealthBar::playerHealthBar()->alive());
+    // The blaster lies on its rack again.
+    EXPECT_LT(Distance(Find("Arena/Blaster").transform().position(), Find("Arena/Rack").transform().position()), 1.2f);
+    EXPECT_TRUE(player.WalkTo(Find("Arena/Rack").transform().position() + Vec3(-0.9f, 0, -0.5f)));
+}
+
 }
 }
