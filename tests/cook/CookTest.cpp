@@ -302,6 +302,27 @@ TEST_F(Cook, BakesALevelsNavigationMeshIntoItsBundle)
     EXPECT_FALSE(mesh.ClosestPoint({25, 2, 0}, 1));
 }
 
+TEST_F(Cook, RefusesStealthEnemiesThatCannotWalkSeeOrHoldAPoint)
+{
+    const auto enemy = [](const std::string& components) {
+        return R"({ "type": "Template", "components": { )" + components + " } }";
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {enemy(R"("StealthAgent": {})"), "a stealth agent needs a NavAgent on its object"},
+        {enemy(R"("NavAgent": {}, "StealthAgent": {})"), R"(a stealth agent needs a "_stealthSense")"},
+        {enemy(R"("StealthPatrolPath": {})"), R"(a patrol path needs at least one "_point")"},
+        {enemy(R"("StealthObject": {}, "StealthActivateOnCollision": {})"),
+         "a prop that attracts attention needs a RigidBody on its object"},
+        {enemy(R"("RigidBody": {}, "BallBotAgent": {})"), R"(a rolling robot needs a "_sense" and a "_gunTransform")"},
+        {enemy(R"("EnemyAttackPacing": { "_timeBetweenAttacksMin": 5, "_timeBetweenAttacksMax": 2 })"),
+         R"("_timeBetweenAttacksMin" is above its "_timeBetweenAttacksMax")"},
+    };
+    for (const auto& [content, fault] : cases) {
+        Write("common/Case", content);
+        EXPECT_THAT(Run(), HasSubstr(fault)) << content;
+    }
+}
+
 TEST_F(Cook, NamesMediaThatCannotBeMade)
 {
     Write("common/Tune", R"({ "type": "SoundRecipe", "layers": [{ "notes": "H4" }] })");
