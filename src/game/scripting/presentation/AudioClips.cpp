@@ -1,6 +1,7 @@
 #include "game/scripting/presentation/AudioClips.h"
 
 #include "engine/data/Assets.h"
+#include "engine/data/ContentError.h"
 #include "engine/data/Template.h"
 #include "engine/scene/Scene.h"
 #include "engine/sound/AudioSource.h"
@@ -28,9 +29,15 @@ void AudioMixerBehaviour::OnInitialize()
     _mode = authored._mode;
 }
 
-float AudioMixerBehaviour::Progress(const PlayableFrame& frame)
+void AudioMixerAsset::Check() const
 {
-    return qel::Progress(frame);
+    if (_mixer && !_mixer->GetFloat(_parameterName))
+        throw ContentError(fmt::format("the mixer \"{}\" exposes no \"{}\"", _mixer->name(), _parameterName));
+}
+
+void AudioMixerBehaviour::OnBehaviourUpdate(const PlayableFrame& frame)
+{
+    Set(_mixerCurve.Evaluate(Progress(frame)));
 }
 
 void AudioMixerBehaviour::OnBehaviourEnter(const PlayableFrame&)

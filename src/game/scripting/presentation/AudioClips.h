@@ -19,6 +19,8 @@ struct AudioMixerAsset final : TimelineAssetBase<AudioMixerBehaviour> {
 
     static void Describe(TypeBuilder<AudioMixerAsset>& type);
 
+    void Check() const override;
+
     AudioMixerPtr _mixer;
     std::string _parameterName;  ///< As the mixer exposes it.
     Curve _mixerCurve;           ///< Over the clip's progress, 0 to 1.
@@ -28,10 +30,9 @@ struct AudioMixerAsset final : TimelineAssetBase<AudioMixerBehaviour> {
 class AudioMixerBehaviour final : public TimelineBehaviour<AudioMixerAsset> {
     void OnInitialize() override;
     void OnBehaviourEnter(const PlayableFrame&) override;
-    void OnBehaviourUpdate(const PlayableFrame& frame) override { Set(_mixerCurve.Evaluate(Progress(frame))); }
+    void OnBehaviourUpdate(const PlayableFrame& frame) override;
     void OnBehaviourExit(const PlayableFrame&) override { Set(_mixerCurve.Evaluate(1)); }
 
-    static float Progress(const PlayableFrame& frame);
     void Set(float value) const;
 
     AudioMixerPtr _mixer;
