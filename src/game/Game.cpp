@@ -34,7 +34,9 @@ void InstallGame(Engine& engine)
     RegisterCore(types);
     RegisterDebug(types);
     RegisterEffects(types);
+    RegisterEnemies(types);
     RegisterInteraction(types);
+    RegisterMinigames(types);
     RegisterPlayer(types);
     RegisterScripting(types);
     RegisterText(types);

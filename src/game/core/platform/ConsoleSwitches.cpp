@@ -61,7 +61,8 @@ void PS4TerrainControl::Describe(TypeBuilder<PS4TerrainControl>& type)
     using T = PS4TerrainControl;
     type.Field("_disableDetail", &T::_disableDetail)
         .Field("_disableDetailOnPro", &T::_disableDetailOnPro)
-        .Field("_pixelErrorWhenDetailDisabled", &T::_pixelErrorWhenDetailDisabled);
+        .Field("_pixelErrorWhenDetailDisabled", &T::_pixelErrorWhenDetailDisabled)
+        .Field("_terrainObject", &T::_terrainObject);
 }
 
 }

@@ -58,6 +58,7 @@ private:
     bool _disableDetail = false;
     bool _disableDetailOnPro = false;
     float _pixelErrorWhenDetailDisabled = 100;
+    Ref<Object> _terrainObject;  ///< The ground whose detail a console would thin out.
 };
 
 }
