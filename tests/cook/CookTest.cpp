@@ -346,6 +346,18 @@ TEST_F(Cook, RefusesDialogueAndHintsThatHaveNothingToSay)
                              HasSubstr("common/Talk.json:2: a DialogueAsset needs a block")));
 }
 
+TEST_F(Cook, RefusesClipsThatNameAParameterOrAVideoThatIsNotThere)
+{
+    Write("common/Mixer",
+          R"({ "type": "AudioMixer", "groups": [{ "name": "Master" }], "exposed": { "Loud": "Master.volume" } })");
+    Write("common/Show", R"({ "type": "TimelineAsset", "tracks": [{ "type": "FlowControlTrack", "name": "Script",
+        "clips": [{ "type": "AudioMixerAsset", "_mixer": "common/Mixer", "_parameterName": "Quiet" }] }] })");
+    Write("common/Film", R"({ "type": "TimelineAsset", "tracks": [{ "type": "FlowControlTrack", "name": "Script",
+        "clips": [{ "type": "VideoPlayerAsset", "_videoName": "Lost" }] }] })");
+    EXPECT_THAT(Run(), AllOf(HasSubstr(R"(common/Show.json:2: the mixer "Mixer" exposes no "Quiet")"),
+                             HasSubstr(R"(common/Film.json:2: there is no video "Lost")")));
+}
+
 TEST_F(Cook, RefusesCollectablesAndAQuizThatCouldNotWork)
 {
     Write("common/Buoy", R"({ "type": "Template" })");
