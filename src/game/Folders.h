@@ -10,6 +10,7 @@ void RegisterAudio(Types& types);
 void RegisterCore(Types& types);
 void RegisterDebug(Types& types);
 void RegisterEffects(Types& types);
+void RegisterEnemies(Types& types);
 void RegisterInteraction(Types& types);
 void RegisterPlayer(Types& types);
 void RegisterScripting(Types& types);

@@ -34,6 +34,7 @@ void InstallGame(Engine& engine)
     RegisterCore(types);
     RegisterDebug(types);
     RegisterEffects(types);
+    RegisterEnemies(types);
     RegisterInteraction(types);
     RegisterPlayer(types);
     RegisterScripting(types);
