@@ -4,6 +4,8 @@
 #include "game/enemies/health/HealthBar.h"
 #include "game/enemies/health/HealthIndicator.h"
 #include "game/enemies/health/HitZone.h"
+#include "game/enemies/statues/OstrelTholl.h"
+#include "game/enemies/statues/ThollsGame.h"
 #include "game/enemies/weapons/LifetimeObjectManager.h"
 #include "game/enemies/weapons/PlayerWeaponFire.h"
 #include "game/enemies/weapons/Projectile.h"
@@ -14,6 +16,7 @@ void RegisterEnemies(Types& types)
 {
     types.Add<HealthBar, HitZone, DamageCollider, EnemyHealthInteraction, HealthIndicator, UIHealthDisplay>();
     types.Add<LifetimeObject, LifetimeObjectManager, Projectile, PlayerWeaponFire, PointAtTarget>();
+    types.Add<OstrelThollPoint, OstrelTholl, ThollsGame>();
 }
 
 }
