@@ -311,7 +311,8 @@ void ThollsGame::PlaySound(const AudioClipPtr& clip, const SoundEffect& effect)
         _audioSource->clip = clip;
         _audioSource->Play();
     }
-    effect.Play(transform());
+    if (!effect.name().value().empty())
+        effect.Play(transform());
 }
 
 Routine ThollsGame::PlayTimeline(Ref<PlayableDirector> director, float speed)
