@@ -1,11 +1,6 @@
-#include "game/core/checkpoints/StageCheckpoint.h"
 #include "game/enemies/health/HealthBar.h"
 #include "game/enemies/statues/OstrelTholl.h"
 #include "support/GameTest.h"
-#include "support/Screenshot.h"
-#include "toolkit/rig/PlayerRig.h"
-
-#include <cstdlib>
 
 namespace qel {
 namespace {
@@ -34,16 +29,9 @@ protected:
         }
     }
 
-    void Snap(const char* name)
-    {
-        if (const char* folder = std::getenv("QEL_SHOTS"))
-            Screenshot().Save(std::filesystem::path(folder) / name);
-    }
-
     void EnterTheVault()
     {
         Boot("Vault");
-        Snap("vault-corridor.png");
         ASSERT_TRUE(player.WalkTo({0, 0, 0}));
         player.LookAt({0, 1.5f, 9});
         ASSERT_TRUE(StepUntil([&] { return Find("Statue game").isActiveInHierarchy(); }, 3));
@@ -55,13 +43,11 @@ protected:
 TEST_F(Vault, TheStatueGameIsWonByWatchingTheSuitsWhileCrankingTheGenerator)
 {
     EnterTheVault();
-    Snap("vault-lift.png");
 
     // Wait for the first suit, keeping it in view.
     for (int second = 0; second < 60 && !StatueInSight(); ++second)
         Watch(1);
     ASSERT_TRUE(StatueInSight());
-    Snap("vault-statue.png");
 
     // Crank the generator with the right hand until its lamp shows the charge, never looking away.
     const Transform& crank = Find("Generator/Crank").transform();
@@ -73,7 +59,6 @@ TEST_F(Vault, TheStatueGameIsWonByWatchingTheSuitsWhileCrankingTheGenerator)
     }
     player.LetGo();
     ASSERT_TRUE(Find("Generator/Charged").isActiveSelf());
-    Snap("vault-crank.png");
 
     // The generator stuns the suits in a blackout of its own and then readies the lift.
     for (int second = 0; second < 40 && !Find("Lift/Platform/Ready/Green").isActiveInHierarchy(); ++second)
@@ -111,7 +96,6 @@ TEST_F(Vault, ASuitThatIsNotWatchedComesForThePlayerWhoReturnsToTheLift)
     }
     ASSERT_FALSE(health().alive());
     EXPECT_EQ(OstrelTholl::pointIndex(), 5);
-    Snap("vault-caught.png");
 
     StepSeconds(5.3f);
     EXPECT_EQ(Arrival(), "Vault/Lift");
