@@ -79,8 +79,6 @@ void ThollsGame::Check() const
 {
     if (!InteractionOf(_chargeDialInteraction) || !InteractionOf(_liftButtonInteraction))
         throw ContentError("\"_chargeDialInteraction\" and \"_liftButtonInteraction\" must each be an interaction");
-    if (!_rotateLeverChargeInteraction)
-        throw ContentError("the game needs its crank in \"_rotateLeverChargeInteraction\"");
     if (_thollAppearTimeMax < _thollAppearTimeMin || _redHerringCountMax < _redHerringCountMin ||
         _warningTimelineSpeedMax < _warningTimelineSpeedMin)
         throw ContentError("each upper bound must be at least its lower bound");
