@@ -325,5 +325,33 @@ TEST_F(Cook, RefusesDialogueAndHintsThatHaveNothingToSay)
                              HasSubstr("common/Talk.json:2: a DialogueAsset needs a block")));
 }
 
+TEST_F(Cook, RefusesCollectablesAndAQuizThatCouldNotWork)
+{
+    Write("common/Buoy", R"({ "type": "Template" })");
+    const auto level = [](const std::string& components) {
+        return R"({ "type": "Template", "children": [{ "name": "Spot" }], "components": { )" + components + " } }";
+    };
+    const std::string buoy = R"({ "_prefab": "common/Buoy", "_transform": "Spot", "_name": "Buoy" })";
+    const std::string quiz = R"("AudioSource": {}, "MeshRenderer": {}, "MinigameController": {
+        "m_screenTarget": ".", "m_audioSource": ".", "m_controlsSource": ".", "m_minigameObjects": )";
+    const std::pair<std::string, std::string> cases[] = {
+        {level(R"("HiddenObjectManager": { "_hiddenObjects": [{ "_prefab": "common/Buoy", "_transform": "Spot" }] })"),
+         R"(each hidden object needs a "_prefab", a "_transform" and a "_name")"},
+        {level(R"("HiddenObjectManager": { "_hiddenObjects": [)" + buoy + ", " + buoy + "] }"),
+         R"(the hidden object "Buoy" is named twice)"},
+        {level(quiz + "[] }"), R"(MinigameController has no "m_minigameObjects" to ask about)"},
+        {level(quiz + R"([{ "m_gameObject": "Spot" }] })"),
+         R"(each of "m_minigameObjects" needs an "m_name" and an "m_gameObject")"},
+        {level(R"("MinigameController": {})"),
+         R"(MinigameController needs "m_screenTarget", "m_audioSource" and "m_controlsSource")"},
+    };
+    for (const auto& [content, fault] : cases) {
+        Write("common/Case", content);
+        EXPECT_THAT(Run(), HasSubstr("common/Case.json:1: " + fault)) << content;
+    }
+    Write("common/Case", level(quiz + R"([{ "m_name": "Buoy", "m_gameObject": "Spot" }] })"));
+    EXPECT_EQ(Run(), "");
+}
+
 }
 }

@@ -23,7 +23,8 @@ std::unique_ptr<T> Take(std::vector<std::unique_ptr<T>>& owners, T& owned)
 
 void Object::Describe(TypeBuilder<Object>& type)
 {
-    type.Operation("SetActive", &Object::SetActive).Operation("Destroy", &Object::Destroy);
+    type.Operation("SetActive", &Object::SetActive)
+        .Operation("Destroy", static_cast<void (Object::*)()>(&Object::Destroy));
 }
 
 Object::Object(std::string name) : _name(std::move(name)) {}
@@ -60,6 +61,11 @@ void Object::SetActive(bool active)
 void Object::Destroy()
 {
     World::Get().Doom(*this);
+}
+
+void Object::Destroy(float seconds)
+{
+    World::Get().Doom(*this, Time::now() + seconds);
 }
 
 Scene* Object::scene() const

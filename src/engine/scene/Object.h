@@ -65,6 +65,8 @@ public:
 
     /// Takes effect later in the frame, for its children too.
     void Destroy();
+    /// Once so many seconds of game time have passed.
+    void Destroy(float seconds);
 
     /// Null in a template.
     Scene* scene() const;

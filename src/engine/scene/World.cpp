@@ -105,6 +105,15 @@ void World::CloseGaps(List& list, Hook hook)
 
 void World::DestroyDoomed()
 {
+    std::erase_if(_timedObjects, [this](const Timed& timed) {
+        if (!timed.object)
+            return true;
+        if (timed.due > Time::now())
+            return false;
+        _doomedObjects.push_back(timed.object);
+        return true;
+    });
+
     // The last hooks may doom more, so the lists grow while they are walked.
     size_t nextComponent = 0;
     size_t nextObject = 0;

@@ -17,6 +17,8 @@ public:
 
     void Doom(Object& object) { _doomedObjects.emplace_back(object); }
     void Doom(Component& component) { _doomedComponents.emplace_back(component); }
+    /// At the first destruction once the game time has reached `due`.
+    void Doom(Object& object, double due) { _timedObjects.push_back({object, due}); }
     void DestroyDoomed();
 
     /// Runs the last hooks of everything in a hierarchy. What they move out of it is spared.
@@ -40,6 +42,12 @@ private:
     std::vector<Ref<Component>> _newcomers;
     std::vector<Ref<Object>> _doomedObjects;
     std::vector<Ref<Component>> _doomedComponents;
+
+    struct Timed {
+        Ref<Object> object;
+        double due = 0;
+    };
+    std::vector<Timed> _timedObjects;
 };
 
 }

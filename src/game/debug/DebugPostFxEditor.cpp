@@ -20,11 +20,28 @@ std::shared_ptr<Grading> GradingOf(const PostVolume& volume)
 
 }
 
+void DebugPostFxEditor::AddBackgroundRow()
+{
+    if (!*_debugFuncTransBg)
+        *_debugFuncTransBg = {nullptr, [](bool clicked, std::string& name, std::string& value) {
+                                  if (clicked) {
+                                      *DebugParameterPanel::_showBackground = !*DebugParameterPanel::_showBackground;
+                                      DebugParameterPanel::RefreshBackground();
+                                  }
+                                  name = "PostFX menu bg";
+                                  value = *DebugParameterPanel::_showBackground ? "on" : "off";
+                              }};
+    DebugParameterPanel::CreateDebugParameter(*_debugFuncTransBg);
+}
+
 void DebugPostFxEditor::OnFirstFrame()
 {
     _postVol = GetComponent<PostVolume>();
-    if (!_postVol)
-        return LogMissingComponent(*this, type().name, "PostVolume");
+    if (!_postVol) {
+        // The menu's background is not the volume's, so its row is there all the same.
+        LogMissingComponent(*this, type().name, "PostVolume");
+        return AddBackgroundRow();
+    }
     _grading = GradingOf(*_postVol);
 
     _debugFuncWeight = DebugParameterPanel::CreateDebugParameter(
@@ -53,16 +70,7 @@ void DebugPostFxEditor::OnFirstFrame()
             [grading](float exposure) { grading->postExposure = exposure; }, -5, 5, grading->postExposure);
     }
 
-    if (!*_debugFuncTransBg)
-        *_debugFuncTransBg = {nullptr, [](bool clicked, std::string& name, std::string& value) {
-                                  if (clicked) {
-                                      *DebugParameterPanel::_showBackground = !*DebugParameterPanel::_showBackground;
-                                      DebugParameterPanel::RefreshBackground();
-                                  }
-                                  name = "PostFX menu bg";
-                                  value = *DebugParameterPanel::_showBackground ? "on" : "off";
-                              }};
-    DebugParameterPanel::CreateDebugParameter(*_debugFuncTransBg);
+    AddBackgroundRow();
 }
 
 }

@@ -15,6 +15,8 @@ public:
     void OnFirstFrame() override;
 
 private:
+    static void AddBackgroundRow();
+
     Ref<PostVolume> _postVol;
     std::shared_ptr<Grading> _grading;  ///< Within the volume's profile.
     DebugParameterFunction _debugFuncWeight;

@@ -81,6 +81,7 @@ void FrameRateDisplay::OnFrame()
     }
     // Without the engine's timing there is none to be had: the headset runtime does not report the card's time.
 
+    // Real time: a paused game is drawn all the same, and a frame of it lasts as long as any other.
     _frameTime = Time::unscaledDelta() * 1000;
     Add(_deltaArray, _currentAverageFrame, _currentMinFrame, _currentMaxFrame, _frameTime, false);
     _resolution = Graphics::Get().renderScale() * 100;

@@ -6,6 +6,7 @@
 #include "game/enemies/health/HitZone.h"
 #include "game/enemies/statues/OstrelTholl.h"
 #include "game/enemies/statues/ThollsGame.h"
+#include "game/enemies/weapons/BraskHUD.h"
 #include "game/enemies/weapons/LifetimeObjectManager.h"
 #include "game/enemies/weapons/PlayerWeaponFire.h"
 #include "game/enemies/weapons/Projectile.h"
@@ -15,7 +16,7 @@ namespace qel {
 void RegisterEnemies(Types& types)
 {
     types.Add<HealthBar, HitZone, DamageCollider, EnemyHealthInteraction, HealthIndicator, UIHealthDisplay>();
-    types.Add<LifetimeObject, LifetimeObjectManager, Projectile, PlayerWeaponFire, PointAtTarget>();
+    types.Add<LifetimeObject, LifetimeObjectManager, Projectile, PlayerWeaponFire, PointAtTarget, BraskHUD>();
     types.Add<OstrelThollPoint, OstrelTholl, ThollsGame>();
 }
 

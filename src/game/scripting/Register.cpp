@@ -16,8 +16,12 @@
 #include "game/scripting/interaction/LookAtTriggerAsset.h"
 #include "game/scripting/objects/ActivatorAsset.h"
 #include "game/scripting/objects/AnimationAsset.h"
+#include "game/scripting/objects/ControllableValueAsset.h"
+#include "game/scripting/objects/MoveToPointAsset.h"
 #include "game/scripting/objects/ParticleEmissionAsset.h"
 #include "game/scripting/objects/PhysicsControlAsset.h"
+#include "game/scripting/objects/SpawnPrefabAsset.h"
+#include "game/scripting/player/PlayerClips.h"
 #include "game/scripting/presentation/DialogueAsset.h"
 #include "game/scripting/presentation/HintAsset.h"
 #include "game/scripting/state/AchievementAsset.h"
@@ -37,6 +41,8 @@ void RegisterScripting(Types& types)
     types.Add<InteractionTriggerAsset, LookAtTriggerAsset, ForceInteractionAsset, FlyToCameraAsset, DropAsset>();
     types.Add<ColliderTriggerAsset, CollisionEvent>();
     types.Add<ActivatorAsset, AnimationAsset, ParticleEmissionAsset, PhysicsControlAsset>();
+    types.Add<SpawnPrefabAsset, SpawnedObject, MoveToPointAsset, MoveToPointHelper, ControllableValueAsset>();
+    types.Add<PlayerMovementAsset, DamageEnemyAsset, WeaponSwitchAsset>();
     types.Add<StateChangeAsset, StateTriggerAsset, CheckpointAsset>();
     types.Add<ChangeLevelAsset, UnlockFeatureAsset, TimeZoneSwitchAsset>();
     types.Add<AchievementAsset>();

@@ -25,6 +25,9 @@ protected:
     /// Multiplies both sizes.
     virtual float strength() const { return 1; }
 
+    /// Puts the size on the screen. By default it covers the whole view, whatever the eyes' fields.
+    virtual void Show();
+
     float minimumRotation = 0;  ///< Degrees per second.
     float maximumRotation = 45;
     float minimumSpeed = 0;  ///< Metres per second.
@@ -37,8 +40,6 @@ protected:
     float maximumEffectCoverage = 1.15f;
 
 private:
-    void Show();
-
     Ref<MeshRenderer> _screen;
     float angularVelocity = 0;  ///< The part of the size that follows the motion.
     float angularVelocitySlew = 0;

@@ -77,6 +77,27 @@ TEST_F(Life, HooksFollowTheSwitches)
     EXPECT_THROW(on->name(), std::logic_error);
 }
 
+TEST_F(Life, ATimedDestructionWaitsForGameTime)
+{
+    Load(R"({ "name": "Spark" }, { "name": "Ember" }, { "name": "Early" })");
+    const Ref<Object> spark = &Find("Spark");
+    const Ref<Object> ember = &Find("Ember");
+    spark->Destroy(0.5f);
+    ember->Destroy(0.5f);
+    Find("Early").Destroy(0.2f);
+    Find("Early").Destroy();
+    ember->Destroy();
+    Time::setScale(0);
+    StepSeconds(1);
+    EXPECT_TRUE(spark) << "paused";
+    EXPECT_FALSE(ember);
+    Time::setScale(1);
+    StepSeconds(0.45f);
+    EXPECT_TRUE(spark);
+    StepSeconds(0.1f);
+    EXPECT_FALSE(spark);
+}
+
 TEST_F(Life, AFrameRunsItsPhasesInOrder)
 {
     struct Phases : Component {

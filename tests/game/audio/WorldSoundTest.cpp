@@ -1,4 +1,5 @@
 #include "engine/data/Assets.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/sound/AudioSource.h"
 #include "game/audio/SoundEffectSystem.h"
@@ -87,6 +88,19 @@ TEST_F(WorldSounds, AnEmitterPlaysWithinItsRangeAndStopsALittleBeyond)
     Find<SoundEffectEmitter>("Bell").setEnabled(false);
     Step();
     EXPECT_EQ(Playing("Once"), 1);
+}
+
+TEST_F(WorldSounds, AnEmitterBesideParticlesPlaysAgainAtEachOfTheirLoops)
+{
+    Start(R"({ "name": "Fountain", "position": [0, 0, 30], "components": {
+                 "ParticleSystem": { "duration": 2, "loop": true, "playOnEnable": true },
+                 "SoundEffectEmitter": { "_soundEffectName": "Once" }, "ParticleEffectSoundTrigger": {} } })");
+    const auto& particles = Find<ParticleSystem>("Fountain");
+    PlaceAhead("Fountain", 2);
+    ASSERT_TRUE(StepUntil([&] { return particles.time() > 1.8f; }));
+    EXPECT_EQ(Playing("Once"), 0) << "the first has ended";
+    ASSERT_TRUE(StepUntil([&] { return particles.time() < 1; }));
+    EXPECT_EQ(Playing("Once"), 1) << "the particles' loop starts it again";
 }
 
 TEST_F(WorldSounds, AnEmitterLeavesAloneTheSoundThatHasTakenOverItsChannel)

@@ -174,6 +174,19 @@ TEST_F(Menus, OnlyTheArcadeButtonStartsAnArcadeRun)
     EXPECT_EQ(ArrivalFromTitle(), "Harbour/Start");
 }
 
+TEST_F(Menus, AnArcadeClickThatTheBusyTitleDropsLeavesNoArcadeRun)
+{
+    Boot();
+    AwaitTitle();
+    Button& arcade = Find<Button>(std::string(kTitle) + "Arcade");
+    ClickOn(std::string(kTitle) + "New game");
+    ASSERT_TRUE(MenuSequence::instance()->isBusy());
+    arcade.OnClick();
+    EXPECT_FALSE(GlobalsManager::IsArcadeMode());
+    EXPECT_EQ(ArrivalFromTitle(), "Harbour/Start");
+    EXPECT_FALSE(GlobalsManager::IsArcadeMode());
+}
+
 TEST_F(Menus, TheTitlesQuitButtonEndsTheProgram)
 {
     Boot();

@@ -87,6 +87,17 @@ TEST_F(CaptureTools, ThePostEffectRowsEditTheVolumeAndTheMenuBackground)
                                     "PostFX menu bg=on"));
 }
 
+TEST_F(CaptureTools, AnEditorWithoutAVolumeStillSwitchesTheMenuBackground)
+{
+    Start(
+        R"({ "template": "common/debug/DebugDisplay" }, { "name": "Bare", "components": { "DebugPostFxEditor": {} } })");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("PostVolume")));
+    PressBothGrips();
+    EXPECT_THAT(rows(), ElementsAre("PostFX menu bg=on"));
+    ClickRow("PostFX menu bg");
+    EXPECT_EQ(Find<Image>("Parameters").colour.a, 0);
+}
+
 TEST_F(CaptureTools, AStartMarkerPutsThePlayerThere)
 {
     Start(R"({ "name": "Marker", "position": [3, 0, 4], "rotation": [0, 90, 0],

@@ -65,6 +65,12 @@ TEST_F(Overlays, TheFrameRateRowShowsFiguresOverTheLastSixtyFrames)
     EXPECT_EQ(line(2), "Frame Timing (ms):\t\t\t13.9\t\t\t12.5\t\t\t11.1\t\t\t13.9");
     EXPECT_THAT(line(5), StartsWith("Bad frames: 30 "));
 
+    // A paused game is still drawn, and its frames still take their time.
+    Time::setScale(0);
+    StepAt(1.f / 72, 1);
+    EXPECT_THAT(line(2), StartsWith("Frame Timing (ms):\t\t\t13.9\t\t\t12.5\t\t\t11.1"));
+    Time::setScale(1);
+
     ClickRow("Frame Rate Display");
     EXPECT_FALSE(Find("Frame rate").isActiveSelf());
     const std::string off = Find<Label>("Figures").text();

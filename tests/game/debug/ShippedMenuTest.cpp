@@ -31,13 +31,41 @@ protected:
         return texts;
     }
 
-    void Click(std::string_view title)
+    /// The first row of that name, and with that value if one is given.
+    const Object* Row(std::string_view title, std::string_view shows = {})
     {
-        const std::vector<std::string> rows = names();
-        const auto row = std::ranges::find(rows, title);
-        ASSERT_NE(row, rows.end()) << title;
-        const Object& target = Find("Rows").child(int(row - rows.begin()));
-        player.Aim(target.transform().position(), Hand::Left);
+        for (const Object& row : Find("Rows").children())
+            if (row.FindChild("Name")->GetComponent<Label>()->text() == title &&
+                (shows.empty() || ValueOf(row) == shows))
+                return &row;
+        return nullptr;
+    }
+
+    static std::string ValueOf(const Object& row) { return row.FindChild("Value")->GetComponent<Label>()->text(); }
+
+    std::string Value(std::string_view title)
+    {
+        const Object* row = Row(title);
+        return row ? ValueOf(*row) : "(no row)";
+    }
+
+    /// Drags the list down, as far as it goes, from a row in the middle of the view.
+    void ScrollToTop()
+    {
+        for (int drag = 0; drag < 2; ++drag) {
+            const Vec3 start = Row("Scene")->transform().position();
+            player.Aim(start, Hand::Left);
+            player.Press(Trigger, Hand::Left);
+            player.Aim(start - kUp * 0.3f, Hand::Left);
+            player.Release(Trigger, Hand::Left);
+        }
+    }
+
+    void Click(std::string_view title, std::string_view shows = {})
+    {
+        const Object* row = Row(title, shows);
+        ASSERT_TRUE(row) << title << ' ' << shows;
+        player.Aim(row->transform().position(), Hand::Left);
         player.Click(Trigger, Hand::Left);
     }
 };
@@ -49,8 +77,8 @@ TEST_F(ShippedMenu, OpensInTheHeadsetWithTheGamesRowsAndShowsTheFrameRate)
     ASSERT_TRUE(DebugDisplay::instance()->isShowing());
     for (const char* row : {"Frame Rate Display", "Unlock All Features", "Clear All Save Data", "Scene", "Load Scene",
                             "Enter Capture Mode", "Checkpoint", "Control Configuration", "Headset Collision Reset",
-                            "Adaptive Resolution Debug", "Language", "Subtitles", "PostFX dbg weight",
-                            "PostFX: Contrast", "PostFX: Exposure", "PostFX menu bg"})
+                            "Adaptive Resolution Debug", "Language", "Subtitles", "DynRes GPU threshold",
+                            "PostFX dbg weight", "PostFX: Contrast", "PostFX: Exposure", "PostFX menu bg"})
         EXPECT_THAT(names(), Contains(row));
 
     Click("Frame Rate Display");
@@ -64,6 +92,30 @@ TEST_F(ShippedMenu, OpensInTheHeadsetWithTheGamesRowsAndShowsTheFrameRate)
     Step(2);
     EXPECT_TRUE(FindObject("CaptureCamera"));
     EXPECT_THAT(names(), AllOf(Contains("Motion Stabalise"), Contains("Horizon Leveling")));
+}
+
+TEST_F(ShippedMenu, TheRowsOfTheRigAndTheCheckpointsDoWhatTheySay)
+{
+    Boot("Harbour");
+    Open();
+    ASSERT_TRUE(DebugDisplay::instance()->isShowing());
+    Click("Checkpoint", "Workbench");
+    EXPECT_EQ(Arrival(), "Harbour/Workbench");
+    EXPECT_FALSE(DebugDisplay::instance()->isShowing()) << "a jump hides the menu";
+
+    Open();
+    ScrollToTop();
+    for (const char* toggle : {"Headset Collision Reset", "Adaptive Resolution Debug"}) {
+        const std::string before = Value(toggle);
+        Click(toggle);
+        Step();
+        EXPECT_NE(Value(toggle), before) << toggle;
+        EXPECT_THAT(Value(toggle), testing::AnyOf("On", "Off"));
+    }
+    const std::string scheme = Value("Control Configuration");
+    Click("Control Configuration");
+    Step();
+    EXPECT_NE(Value("Control Configuration"), scheme);
 }
 
 }

@@ -21,7 +21,14 @@ protected:
             { "name": "Player health", "template": "common/health/PlayerHealth" },
             { "name": "Lifetime", "components": { "LifetimeObjectManager": { "_updateInterval": 1 } } },
             { "name": "Wall", "template": "common/scenery/Masonry", "position": [0, 1.5, 4], "scale": [6, 3, 0.5] },
-            { "name": "Post", "position": [3, 1.6, 0] })");
+            { "name": "Post", "position": [3, 1.6, 0] },
+            { "name": "Pit", "position": [-2, 1, 2], "components": { "BoxCollider": { "size": [1, 2, 1], "trigger": true } } },
+            { "name": "Script", "components": { "PlayableDirector": { "playOnEnable": true, "references": { "Pit": "Pit" },
+                "timeline": { "type": "TimelineAsset", "duration": 30, "tracks": [{ "type": "FlowControlTrack", "name": "Steps", "clips": [
+                  { "type": "ColliderTriggerAsset", "duration": 20, "_collider": "Pit",
+                    "_onComplete": { "_jumpTarget": { "_targetPointName": "Steps/Burn" } } },
+                  { "type": "TimeLabelAsset", "_name": "Burn", "start": 21 },
+                  { "type": "DamageEnemyAsset", "start": 21.1, "_killEnemy": true }] }] } } } })");
         Boot("Yard");
         Screenshot::UseEyesOf(128);
     }
@@ -76,19 +83,24 @@ TEST_F(Death, TheDeadPlayerComesBackAtTheCheckpointAsBefore)
     BootYard();
     player.LookAt({0, 1.6f, 4});
     const Colour healthy = Average();
-    ASSERT_TRUE(player.WalkTo({1.5f, 0, 1.5f}));
 
-    bar().ApplyDamage(4, &Find("Post").transform());
-    bar().Kill(&Find("Post").transform());
-    Step();
+    // Into the pit, which kills.
+    player.LookAt({-2, 1.6f, 2});
+    while (bar().alive() && Time::now() < 20)
+        player.PushStick({0, 1}, 0.05f);
+    ASSERT_FALSE(bar().alive());
+    player.PushStick({0, 1}, 0.5f);
     EXPECT_FALSE(SwitchHandAliases::instance()->movementEnable());
     EXPECT_TRUE(Find("Player health/Death").isActiveSelf());
     EXPECT_NEAR(Treble(), -24, 0.01f);
+    const Vec3 fallen = player.feet();
+    EXPECT_LT(Distance(fallen, {-2, 0, 2}), 1);
 
     // Nothing for five seconds, and then the restart.
-    StepSeconds(4.8f);
+    StepSeconds(4);
+    EXPECT_THAT(player.feet(), Near(fallen, 0.01f));
     EXPECT_FALSE(bar().alive());
-    StepSeconds(0.3f);
+    StepSeconds(0.6f);
     EXPECT_EQ(Arrival(), "Yard/Start");
     ASSERT_TRUE(HealthBar::playerHealthBar());
     EXPECT_EQ(bar().hitPoints(), 5);

@@ -1,5 +1,6 @@
 #include "engine/data/Assets.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Rectangle.h"
 #include "game/audio/SoundEffectSystem.h"
 #include "game/enemies/health/HealthBar.h"
 #include "game/enemies/health/HitZone.h"
@@ -23,7 +24,8 @@ protected:
         Load(R"({ "template": "common/audio/SoundEffects" })");
         std::string objects = R"(
             { "name": "Player", "components": { "HealthBar": { "_isPlayer": true, "_initialHitPoints": 5, "_fullHitPoints": 5 } } },
-            { "name": "Blaster", "template": "common/weapons/Blaster" },
+            { "name": "Stand", "template": "test/Block", "position": [0.25, 0.45, 0.45], "scale": [0.3, 0.9, 0.3] },
+            { "name": "Blaster", "template": "common/weapons/Blaster", "position": [0.25, 1.0, 0.45] },
             { "name": "Target", "position": [0, 1.4, 6], "components": { "HealthBar": { "_initialHitPoints": 10, "_fullHitPoints": 10 } },
               "children": [{ "name": "Core", "layer": "PlayerDamage", "components": {
                   "BoxCollider": { "size": [0.6, 0.6, 0.6], "trigger": true },
@@ -32,12 +34,12 @@ protected:
             objects +=
                 R"(, { "name": "Lifetime", "components": { "LifetimeObjectManager": { "_updateInterval": 0.5 } } })";
         Start(objects + std::string(more));
-        Find("Blaster").transform().SetParent(PlayerRig::controller(Hand::Right), Keep::LocalPose);
         player.LookAt({0, 1.4f, 6});
+        player.Grab(Find("Blaster/Grip").transform().position());
         player.Reach({0.2f, 1.3f, 0.4f});
     }
 
-    PlayerWeaponFire& blaster() { return Find<PlayerWeaponFire>("Blaster"); }
+    PlayerWeaponFire& blaster() { return Find<PlayerWeaponFire>("Muzzle"); }
 
     /// Steps the engine for at least a frame, counting the shots that were fired meanwhile.
     int ShotsOver(float seconds)
@@ -54,7 +56,7 @@ protected:
 
     int ChannelsOnBlaster()
     {
-        return SoundEffectSystem::instance()->GetChannelCountForObject(Find("Blaster").transform());
+        return SoundEffectSystem::instance()->GetChannelCountForObject(Find("Muzzle").transform());
     }
 
 private:
@@ -71,7 +73,8 @@ TEST_F(Weapons, HeldDownTheBlasterOverheatsAndFiresAgainOnceCool)
         shots += ShotsOver(0);
     EXPECT_NEAR(shots, 11, 1);          // 0.2 s is not a whole number of frames
     EXPECT_EQ(ChannelsOnBlaster(), 1);  // the overheat sound
-    EXPECT_EQ(Find("Blaster").GetComponentsInChildren<LifetimeObject>().size(), 1);
+    EXPECT_EQ(Find("Muzzle").GetComponentsInChildren<LifetimeObject>().size(), 1);
+    EXPECT_NEAR(Find<Rectangle>("Heat").size().x, 56, 3);
 
     // It cools at 0.3 a second, and stays silent meanwhile however long the button is held.
     EXPECT_EQ(ShotsOver(3.2f), 0);
@@ -182,10 +185,15 @@ TEST_F(Weapons, TheBlasterAndItsBoltCanBeSeen)
     StartArmed();
     player.Reach({0.35f, 1.25f, 0.45f});
     player.Aim({-4, 1.5f, 5});
-    player.Click(ControllerButton::Trigger);
-    Step(4);
     Screenshot::UseEyesOf(256);
-    EXPECT_GT(Screenshot().Coverage([](Colour c) { return c.r > 0.8f && c.r > c.b + 0.3f; }), 0.0005f);
+    const auto glowing = [](Colour c) { return c.r > 0.8f && c.r > c.b + 0.2f; };
+    const auto metal = [](Colour c) { return c.r < 0.3f && c.g < 0.3f && c.b < 0.3f; };
+    const float before = Screenshot().Coverage(glowing);
+    EXPECT_GT(Screenshot().Coverage(metal), 0.01f);  // the blaster in the hand
+
+    player.Click(ControllerButton::Trigger);
+    Step(2);
+    EXPECT_GT(Screenshot().Coverage(glowing), before + 0.0002f);
 }
 
 TEST_F(Weapons, AnAimedObjectTurnsTowardsItsTargetAtItsOwnPace)
@@ -203,6 +211,24 @@ TEST_F(Weapons, AnAimedObjectTurnsTowardsItsTargetAtItsOwnPace)
     EXPECT_THAT(gun.transform().forward(), Near(Euler(0, 75, 0) * kForward, 0.02f));
     StepSeconds(1);
     EXPECT_THAT(gun.transform().forward(), Near(kRight));
+}
+
+TEST_F(Weapons, TheCookerRefusesABlasterOrAShotThatCannotWork)
+{
+    options.checkContent = true;
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"("PlayerWeaponFire": { "_defaultWeapon": { "_projectilePrefab": "common/weapons/Bolt" } })",
+         "needs a \"_fireButton\""},
+        {R"("PlayerWeaponFire": { "_fireButton": "Trigger" })", "needs a \"_projectilePrefab\""},
+        {R"("PlayerWeaponFire": { "_fireButton": "Trigger", "_defaultWeapon": { "_projectilePrefab": "common/weapons/Bolt" },
+            "_overheatSoundName": "Fizz" })",
+         "no bank has the sound \"Fizz\""},
+        {R"("Projectile": { "_triggerLayerName": "Enemies" })", "no layer \"Enemies\""},
+    };
+    for (const auto& [components, error] : cases)
+        EXPECT_THAT(LoadError(fmt::format(R"({{ "components": {{ {} }} }})", components)), HasSubstr(error))
+            << components;
+    EXPECT_EQ(LoadError(R"({ "template": "common/weapons/Blaster" })"), "");
 }
 
 }

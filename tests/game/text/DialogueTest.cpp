@@ -1,9 +1,13 @@
 #include "engine/data/ContentError.h"
 #include "engine/data/Describe.h"
+#include "engine/data/FileSource.h"
 #include "engine/sound/AudioSource.h"
 #include "engine/system/Time.h"
 #include "game/core/menus/PauseMenuManager.h"
+#include "game/effects/video/VaskVideoPlayer.h"
 #include "game/text/Speech.h"
+#include "game/text/dialogue/DialogueAnimation.h"
+#include "support/Process.h"
 
 namespace qel {
 namespace {
@@ -144,6 +148,21 @@ TEST_F(Dialogue, AFinishedCallbackMayStartOrStopDialogueAndIsCalledOnce)
     EXPECT_FALSE(dialogue().isPlaying());
 }
 
+TEST_F(Dialogue, AMasterThatAnInterruptedCallbackStartsIsTheNewerOne)
+{
+    dialogue().Play(
+        "A", nullptr, [&](const Block*) { dialogue().Play("Long", nullptr, Note(), Master); }, Master);
+    Step();
+    dialogue().Play("B", nullptr, Note(), Master);
+    EXPECT_EQ(master(), "Long");
+    EXPECT_THAT(finished, ElementsAre("B")) << "what was asked for before the callback's own is over at once";
+    ASSERT_TRUE(StepUntil([&] { return finished.size() == 2; }));
+    EXPECT_EQ(finished.back(), "Long");
+    Step();
+    EXPECT_FALSE(dialogue().isPlaying());
+    EXPECT_FALSE(Find<AudioSource>("Dialogue").isPlaying()) << "no other block is left speaking on its source";
+}
+
 TEST_F(Dialogue, StopAllCallsTheMasterBackButNotTheQueue)
 {
     dialogue().Play("A", nullptr, Note(), Master);
@@ -197,7 +216,50 @@ TEST_F(Dialogue, ASpeakerShowsThatItIsSpeaking)
     EXPECT_FALSE(Find("Speaker/Mouth").isActiveSelf()) << "a stop ends it too";
 }
 
-TEST_F(Dialogue, BlocksWithoutLinesOrClipsAreContentErrors)
+/// A second of plain colour, as a video.
+std::string Film()
+{
+    const TempDir scratch;
+    Process ffmpeg({"/usr/bin/env", "ffmpeg", "-nostdin", "-f", "lavfi", "-i", "color=c=gray:s=16x16:r=10:d=1",
+                    "-pix_fmt", "yuv420p", scratch / "Film.mp4"});
+    EXPECT_EQ(ffmpeg.Wait(), 0) << ffmpeg.output();
+    return ReadFile(scratch / "Film.mp4");
+}
+
+TEST_F(Dialogue, ASpeakerTalksOnVideoAndIdlesBetweenBlocks)
+{
+    const std::string film = Film();
+    for (const char* name : {"Talk", "Idle", "Once"})
+        Write(fmt::format("streaming/Video/{}.mp4", name), film);
+    Load(R"({ "name": "Speaker", "components": { "AudioSource": {}, "VaskVideoPlayer": {},
+              "DialogueAnimation": { "_videoPlayerComponent": ".", "_talkVideoLoopName": ["Talk"],
+                                     "_idleVideoLoopName": ["Idle"] } } })");
+    auto& video = Find<VaskVideoPlayer>("Speaker");
+    const auto playing = [&](std::string_view name, bool loop) {
+        return video.videoFile() == name && video.loop() == loop && video.state() == VaskVideoPlayer::PlayState::Play;
+    };
+    Step();
+    EXPECT_TRUE(playing("Idle", true)) << "it idles from its first frame";
+
+    dialogue().PlayQueued("A", &Find("Speaker"), Note());
+    dialogue().PlayQueued("B", &Find("Speaker"), Note());
+    EXPECT_TRUE(playing("Talk", true));
+    ASSERT_TRUE(StepUntil([&] { return !finished.empty(); }));
+    EXPECT_TRUE(playing("Talk", true)) << "the queued block starts in the frame that the first one ends";
+    ASSERT_TRUE(StepUntil([&] { return finished.size() == 2; }));
+    EXPECT_TRUE(playing("Idle", true));
+
+    dialogue().Play("Film", &Find("Speaker"), Note(), Master);
+    EXPECT_TRUE(playing("Once", false)) << "a block's own video plays once, in place of a talk loop";
+    ASSERT_TRUE(StepUntil([&] { return finished.size() == 3; }));
+    EXPECT_TRUE(playing("Idle", true));
+
+    video.Stop();
+    ASSERT_TRUE(StepUntil([&] { return video.state() == VaskVideoPlayer::PlayState::Stop; }));
+    ASSERT_TRUE(StepUntil([&] { return playing("Idle", true); })) << "a stopped idle loop is followed by another";
+}
+
+TEST_F(Dialogue, LinesWithoutClipsAndVideosThatAreMissingAreContentErrors)
 {
     const auto check = [](std::string_view blocks) {
         FromJson<DialogueData>(fmt::format(R"({{ "_block": {} }})", blocks), "dialogue").Check();
@@ -206,6 +268,12 @@ TEST_F(Dialogue, BlocksWithoutLinesOrClipsAreContentErrors)
     EXPECT_THROW(check(R"([{ "_blockName": "Mute", "_line": [{ "_text": "{A}" }] }])"), ContentError);
     EXPECT_THROW(check(R"([{ "_blockName": "Unknown", "_line": [{ "_clip": "test/Half", "_text": "{Z}" }] }])"),
                  ContentError);
+    EXPECT_THROW(check(R"([{ "_blockName": "Film", "_videoFilename": "Nowhere",
+                               "_line": [{ "_clip": "test/Half", "_text": "{A}" }] }])"),
+                 ContentError);
+
+    Load(R"({ "name": "Speaker", "components": { "DialogueAnimation": { "_idleVideoLoopName": ["Nowhere"] } } })");
+    EXPECT_THROW(Find<DialogueAnimation>("Speaker").Check(), ContentError) << "its loops would be tried at every frame";
 }
 
 }

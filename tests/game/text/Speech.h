@@ -12,7 +12,8 @@
 namespace qel {
 
 /// A subtitle display and a dialogue system, with lines of half a second: "A" to "D" say Alpha to Delta, "Two" has
-/// two lines with a pause between them, "Remain" leaves its subtitle up and "Long" lasts three seconds.
+/// two lines with a pause between them, "Remain" leaves its subtitle up, "Long" lasts three seconds and "Film" has a
+/// video of its own.
 class Speech : public EngineTest {
 protected:
     using Block = DialogueData::DialogueBlock;
@@ -32,6 +33,7 @@ protected:
                                              { "_clip": "test/Half", "_text": "{B}" }] },
             { "_blockName": "Remain", "_subtitlesRemain": true, "_line": [{ "_clip": "test/Half", "_text": "{E}" }] },
             { "_blockName": "Long", "_line": [{ "_clip": "test/Long", "_text": "{D}" }] },
+            { "_blockName": "Film", "_videoFilename": "Once", "_line": [{ "_clip": "test/Half", "_text": "{A}" }] },
             { "_blockName": "Silent", "_line": [] }] })");
     }
 

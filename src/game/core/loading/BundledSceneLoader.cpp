@@ -4,6 +4,7 @@
 #include "engine/data/Assets.h"
 #include "engine/data/Bundle.h"
 #include "engine/data/Project.h"
+#include "game/effects/headset/QuestSkybox.h"
 
 namespace qel {
 namespace {
@@ -50,6 +51,8 @@ RoutineHandle BundledSceneLoader::LoadSceneAsync(const std::string& scene, LoadM
 RoutineHandle BundledSceneLoader::UnloadSceneAsync(const std::string& scene)
 {
     Log::Info("UnloadSceneAsync {0}", scene);
+    if (QuestSkybox* sky = QuestSkybox::Instance())
+        sky->UnloadSkyboxes();
     return StartRoutine(Unload(scene));
 }
 

@@ -63,7 +63,8 @@ void ButtonActionStartGame::Act()
         return;
     switch (_mode) {
     case Mode::SwitchScenesImmediately:
-        if (_arcadeMode)
+        // A start that the menu drops, as it is busy, must not leave an arcade run waiting for the next one.
+        if (_arcadeMode && !menu->isBusy())
             GlobalsManager::SetArcadeMode(true);
         return menu->StartGame(_sceneName, _checkpointName);
     case Mode::StoreSceneAndChangeScreenIfSaveExists:

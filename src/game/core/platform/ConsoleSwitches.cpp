@@ -1,5 +1,7 @@
 #include "game/core/platform/ConsoleSwitches.h"
 
+#include "game/effects/headset/RenderingAids.h"
+
 #include "toolkit/rig/PlayerRig.h"
 
 namespace qel {
@@ -43,7 +45,10 @@ void PSRVHeightFix::OnFrame()
 void PS4DynResControl::Describe(TypeBuilder<PS4DynResControl>& type)
 {
     using T = PS4DynResControl;
-    type.Field("_scale", &T::_scale).Field("_previousScale", &T::_previousScale).Field("_scaleOnPro", &T::_scaleOnPro);
+    type.Field("_scale", &T::_scale)
+        .Field("_previousScale", &T::_previousScale)
+        .Field("_scaleOnPro", &T::_scaleOnPro)
+        .Field("_dynamicResolutionSystem", &T::_dynamicResolutionSystem);
 }
 
 void PS4ObjectDisable::Describe(TypeBuilder<PS4ObjectDisable>& type)
@@ -56,7 +61,8 @@ void PS4TerrainControl::Describe(TypeBuilder<PS4TerrainControl>& type)
     using T = PS4TerrainControl;
     type.Field("_disableDetail", &T::_disableDetail)
         .Field("_disableDetailOnPro", &T::_disableDetailOnPro)
-        .Field("_pixelErrorWhenDetailDisabled", &T::_pixelErrorWhenDetailDisabled);
+        .Field("_pixelErrorWhenDetailDisabled", &T::_pixelErrorWhenDetailDisabled)
+        .Field("_terrainObject", &T::_terrainObject);
 }
 
 }

@@ -3,8 +3,11 @@
 // What the console headset needs.
 
 #include "engine/scene/Component.h"
+#include "engine/system/Ref.h"
 
 namespace qel {
+
+class DynamicResolution;
 
 /// Corrects the console headset's height: while its own height is implausibly large, it puts `_heightFix` at the
 /// last plausible height instead.
@@ -35,6 +38,7 @@ private:
     float _scale = 0;
     float _previousScale = 0;
     bool _scaleOnPro = false;
+    Ref<DynamicResolution> _dynamicResolutionSystem;
 };
 
 class PS4ObjectDisable final : public Component {
@@ -54,6 +58,7 @@ private:
     bool _disableDetail = false;
     bool _disableDetailOnPro = false;
     float _pixelErrorWhenDetailDisabled = 100;
+    Ref<Object> _terrainObject;  ///< The ground whose detail a console would thin out.
 };
 
 }

@@ -46,6 +46,9 @@ public:
 
     PlayState state() const { return _playing ? PlayState::Play : PlayState::Stop; }
 
+    /// Where the file of this name is looked for.
+    static std::filesystem::path PathOf(const std::string& name);
+
     /// From the start if it was already playing.
     void Play();
 
@@ -71,9 +74,6 @@ private:
     void ShowError(const std::string& message);
     void OnFrameReady();
     Routine DelayedStop();
-
-    /// Where the file of this name is looked for.
-    static std::filesystem::path PathOf(const std::string& name);
 
     static inline PerRun<std::vector<Ref<VaskVideoPlayer>>> _allVideoPlayer;
 

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "game/core/components/CameraHelper.h"
+#include "game/effects/headset/QuestSkybox.h"
 #include "toolkit/rig/PlayerObject.h"
 
 namespace qel {
@@ -48,6 +49,12 @@ void DynamicOcclusionTrigger::Describe(TypeBuilder<DynamicOcclusionTrigger>& typ
 {
     using T = DynamicOcclusionTrigger;
     type.Field("renderers", &T::renderers).Field("includeSkybox", &T::includeSkybox);
+}
+
+void DynamicOcclusionTrigger::OnFirstFrame()
+{
+    if (const QuestSkybox* sky = QuestSkybox::Instance())
+        skyboxRenderer = sky->GetComponent<Renderer>();
 }
 
 void DynamicOcclusionTrigger::OnTriggerEnter(Collider& other)

@@ -29,6 +29,7 @@ class DynamicOcclusionTrigger final : public Component {
 public:
     static void Describe(TypeBuilder<DynamicOcclusionTrigger>& type);
 
+    void OnFirstFrame() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     void OnDestroy() override;

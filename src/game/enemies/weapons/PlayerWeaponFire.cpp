@@ -3,6 +3,7 @@
 #include "engine/system/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rectangle.h"
+#include "game/core/menus/PauseMenuManager.h"
 #include "game/enemies/health/HealthBar.h"
 #include "game/enemies/weapons/LifetimeObjectManager.h"
 #include "game/enemies/weapons/Projectile.h"
@@ -124,6 +125,8 @@ void PlayerWeaponFire::FirePressed()
 
 void PlayerWeaponFire::FireWeapon()
 {
+    if (PauseMenuManager::isPaused())
+        return;
     _heatLevel += _currentWeapon._overheatIncrement;
 
     if (_currentWeapon._projectilePrefab) {

@@ -38,6 +38,13 @@ void Projectile::Describe(TypeBuilder<Projectile>& type)
         .Field("_triggerLayerName", &T::_triggerLayerName);
 }
 
+void Projectile::Check() const
+{
+    for (const std::string* name : {&_ignoreLayerName, &_triggerLayerName})
+        if (LayerNamed(*name) < 0)
+            throw ContentError(fmt::format("the project has no layer \"{}\"", *name));
+}
+
 void Projectile::OnFirstFrame()
 {
     _destroyTime = kHitLingerSeconds;

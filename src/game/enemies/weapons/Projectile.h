@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/data/Template.h"
-#include "engine/scene/Component.h"
+#include "game/enemies/weapons/LifetimeObjectManager.h"
 
 namespace qel {
 
-class LifetimeObjectManager;
 class RigidBody;
 
 /// A shot that flies straight at a fixed speed until it meets something on the layers that it cares about. It tells
@@ -34,6 +32,7 @@ public:
     /// `point` is where it hit `other`.
     void ProcessCollide(Collider& other, Vec3 point);
 
+    void Check() const override;
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnCollisionEnter(const Collision& collision) override;

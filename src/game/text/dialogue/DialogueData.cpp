@@ -2,6 +2,7 @@
 
 #include "engine/data/ContentError.h"
 #include "engine/data/Describe.h"
+#include "game/effects/video/VaskVideoPlayer.h"
 #include "game/text/StringDatabase.h"
 
 namespace qel {
@@ -43,6 +44,9 @@ void DialogueData::Check() const
                 throw ContentError(fmt::format("a line of the dialogue block \"{}\" has no clip", block._blockName));
             StringDatabase::instance().CheckReferences(line._text);
         }
+        if (!block._videoFilename.empty() && !is_regular_file(VaskVideoPlayer::PathOf(block._videoFilename)))
+            throw ContentError(fmt::format("the dialogue block \"{}\" has no video \"{}\" in the streaming assets",
+                                           block._blockName, block._videoFilename));
     }
 }
 

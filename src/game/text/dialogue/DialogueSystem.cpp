@@ -40,9 +40,12 @@ void DialogueSystem::Play(std::string_view blockName, Object* source, DialogueFi
         Stop(_masterDialogue.get());
 
     const DialogueBlock* block = _data ? _data->Find(blockName) : nullptr;
-    if (!block) {
+    // A callback of the one just stopped has started a Master of its own. That is the newer, and this one ends before
+    // it begins: two would speak on one source, and one of them would never be called back.
+    const bool overtaken = type == DialogueType::Master && _masterDialogue && _masterDialogue->_currentSource;
+    if (!block || overtaken) {
         if (callback)
-            callback(nullptr);
+            callback(block);
         return;
     }
     Start(*block, source, std::move(callback), type);

@@ -1,0 +1,14 @@
+#include "engine/data/Types.h"
+#include "game/Folders.h"
+#include "game/minigames/HiddenObjectManager.h"
+#include "game/minigames/KZO_Instructions.h"
+#include "game/minigames/MinigameController.h"
+
+namespace qel {
+
+void RegisterMinigames(Types& types)
+{
+    types.Add<HiddenObjectManager, MinigameController, KZO_Instructions>();
+}
+
+}
