@@ -5,7 +5,6 @@
 #include "game/enemies/health/HealthIndicator.h"
 #include "game/enemies/health/HitZone.h"
 #include "game/enemies/statues/OstrelTholl.h"
-#include "game/enemies/statues/ThollsGame.h"
 #include "game/enemies/weapons/BraskHUD.h"
 #include "game/enemies/weapons/LifetimeObjectManager.h"
 #include "game/enemies/weapons/PlayerWeaponFire.h"
@@ -17,7 +16,7 @@ void RegisterEnemies(Types& types)
 {
     types.Add<HealthBar, HitZone, DamageCollider, EnemyHealthInteraction, HealthIndicator, UIHealthDisplay>();
     types.Add<LifetimeObject, LifetimeObjectManager, Projectile, PlayerWeaponFire, PointAtTarget, BraskHUD>();
-    types.Add<OstrelThollPoint, OstrelTholl, ThollsGame>();
+    types.Add<OstrelThollPoint, OstrelTholl>();
 }
 
 }

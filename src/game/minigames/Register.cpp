@@ -3,12 +3,14 @@
 #include "game/minigames/HiddenObjectManager.h"
 #include "game/minigames/KZO_Instructions.h"
 #include "game/minigames/MinigameController.h"
+#include "game/minigames/ThollsGame.h"
 
 namespace qel {
 
 void RegisterMinigames(Types& types)
 {
     types.Add<HiddenObjectManager, MinigameController, KZO_Instructions>();
+    types.Add<ThollsGame>();
 }
 
 }

@@ -1,4 +1,4 @@
-#include "game/enemies/statues/ThollsGame.h"
+#include "game/minigames/ThollsGame.h"
 
 #include "engine/sound/AudioSource.h"
 #include "engine/system/Random.h"
