@@ -204,6 +204,7 @@ void OstrelTholl::PlayThollSound()
     _stepsAdvanced = 0;
 }
 
+/// Walls do not hide it: whatever lies within the view counts as seen.
 bool OstrelTholl::IsInView(const Transform& headset)
 {
     const auto* camera = headset.object().GetComponentInChildren<Camera>();

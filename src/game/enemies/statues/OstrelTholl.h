@@ -39,11 +39,13 @@ public:
     /// The shared place on the path.
     static int pointIndex() { return *_pointIndex; }
     bool visible() const { return _visible; }
-    bool facing() const { return _facing; }
 
     /// Hides it and takes every statue back to the first point. The permission to kill stays.
     void Reset();
+    /// Refused while it may not kill and, with the final step restriction, into the last two points while it is in view
+    /// or before it has been seen. A shown statue is shown again at its new point.
     void Advance(int steps);
+    /// At the last point it also brings the player before it, at the death point.
     void Appear();
     /// False if the player had looked away since it was last seen, which costs more steps.
     bool Disappear();
