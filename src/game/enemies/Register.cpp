@@ -7,6 +7,7 @@
 #include "game/enemies/robot/BallBotAgent.h"
 #include "game/enemies/robot/CharacterLookAt.h"
 #include "game/enemies/robot/IKHandling.h"
+#include "game/enemies/statues/OstrelTholl.h"
 #include "game/enemies/stealth/EnemyAttackPacing.h"
 #include "game/enemies/stealth/StealthActivateOnCollision.h"
 #include "game/enemies/stealth/StealthAgent.h"
@@ -29,6 +30,7 @@ void RegisterEnemies(Types& types)
     types.Add<StealthObject, StealthSense, StealthActivateOnCollision, StealthInvestigateInteraction>();
     types.Add<StealthAgentGroup, EnemyAttackPacing, StealthPatrolPath, StealthPatrolPoint, PlayerPatrolPoint>();
     types.Add<StealthAgent, CharacterLookAt, BallBotAgent, IKHandling>();
+    types.Add<OstrelThollPoint, OstrelTholl>();
 }
 
 }

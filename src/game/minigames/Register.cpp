@@ -6,6 +6,7 @@
 #include "game/minigames/LockGamePacMan.h"
 #include "game/minigames/MinigameController.h"
 #include "game/minigames/SimonSaysGame.h"
+#include "game/minigames/ThollsGame.h"
 
 namespace qel {
 
@@ -15,6 +16,7 @@ void RegisterMinigames(Types& types)
     types.Add<SimonSaysGame, SimonSaysGameCustomHighlight>();
     types.Add<LockGamePacMan>();
     types.Add<GridVask, ColliderMessage, cubePuzzleA, cubePuzzleB, cubePuzzleC, cubePuzzleD>();
+    types.Add<ThollsGame>();
 }
 
 }
