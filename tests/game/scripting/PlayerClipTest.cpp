@@ -147,4 +147,23 @@ TEST_F(ObjectClips, AControlFollowsItsCurveAndEndsWrappedOrSnapped)
     EXPECT_NEAR(value("Under"), 330, 1e-3f);
 }
 
+/// A fast move takes steps longer than the distance at which it counts as arrived. It must still arrive, and not
+/// swing about the point for ever.
+TEST_F(ObjectClips, AFastMoveArrivesWithoutOvershooting)
+{
+    WriteTimeline("Timeline", {R"({ "type": "MoveToPointAsset", "start": 0.1, "duration": 0.2, "_objectToMove": "Box",
+                                    "_targetPoint": "Goal", "_velocity": 60, "_pauseUntilTarget": true })"});
+    Load(R"({ "name": "Player", "components": { "HealthBar": { "_isPlayer": true, "_initialHitPoints": 1,
+                                                              "_fullHitPoints": 1 } } },
+            { "name": "Box" }, { "name": "Goal", "position": [0, 0, 10.4] },
+            { "name": "Director", "components": { "PlayableDirector": { "timeline": "Timeline", "playOnEnable": true,
+                                                                          "references": { "Box": "Box", "Goal": "Goal" } } } })");
+    const bool resumed = StepUntil([&] { return Find<PlayableDirector>("Director").time() > 0.4; }, 3);
+    TakeErrors();  // this scene has no sound effects to play
+    ASSERT_TRUE(resumed);
+    const float z = Find("Box").transform().position().z;
+    EXPECT_GE(z, 10.4f - 0.3f);
+    EXPECT_LE(z, 10.4f);
+}
+
 }
