@@ -1,5 +1,6 @@
 #include "ScriptTest.h"
 #include "engine/physics/RigidBody.h"
+#include "game/audio/SoundChannel.h"
 #include "game/enemies/health/HealthBar.h"
 #include "game/enemies/weapons/PlayerWeaponFire.h"
 #include "game/player/SwitchHandAliases.h"
@@ -83,6 +84,24 @@ TEST_F(PlayerClips, ADeadPlayerIsNotMovedAndTheBlasterTakesItsBonus)
     EXPECT_FALSE(PlayerWeaponFire::instance()->currentWeapon()._buttonHold);  // a bonus of no time stays
 }
 
+}
+
+TEST_F(PlayerClips, AMoveStopsItsLoopWhenItsTimelineGoes)
+{
+    BootCourse(R"(
+        { "type": "MoveToPointAsset", "start": 0.2, "duration": 20, "_targetPoint": "Far", "_velocity": 0.5,
+          "_moveLoopSoundEffect": "LaserHum" })");
+    const auto looping = [] {
+        return std::ranges::count_if(FindComponents<SoundChannel>(), [](const SoundChannel* channel) {
+            return channel->isPlaying() && channel->location() == PlayerRig::playArea();
+        });
+    };
+    ASSERT_TRUE(StepUntil([&] { return script().time() > 0.5; }));
+    EXPECT_EQ(looping(), 1);
+
+    Find("Script").Destroy();
+    Step(2);
+    EXPECT_EQ(looping(), 0);
 }
 
 /// Clips that work on objects of a scene, without a player.

@@ -77,8 +77,8 @@ void MoveToPointBehaviour::OnInitialize()
 
 MoveToPointBehaviour::~MoveToPointBehaviour()
 {
-    if (_mtph)
-        _mtph->Destroy();
+    // Its loop sound goes with the move: it would play on for ever once nothing is left to stop it.
+    EndMove();
 }
 
 void MoveToPointBehaviour::OnBehaviourEnter(const PlayableFrame&)
