@@ -12,6 +12,7 @@ void RegisterDebug(Types& types);
 void RegisterEffects(Types& types);
 void RegisterEnemies(Types& types);
 void RegisterInteraction(Types& types);
+void RegisterMinigames(Types& types);
 void RegisterPlayer(Types& types);
 void RegisterScripting(Types& types);
 void RegisterText(Types& types);

@@ -36,6 +36,7 @@ void InstallGame(Engine& engine)
     RegisterEffects(types);
     RegisterEnemies(types);
     RegisterInteraction(types);
+    RegisterMinigames(types);
     RegisterPlayer(types);
     RegisterScripting(types);
     RegisterText(types);

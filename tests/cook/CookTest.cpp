@@ -302,6 +302,27 @@ TEST_F(Cook, BakesALevelsNavigationMeshIntoItsBundle)
     EXPECT_FALSE(mesh.ClosestPoint({25, 2, 0}, 1));
 }
 
+TEST_F(Cook, RefusesStealthEnemiesThatCannotWalkSeeOrHoldAPoint)
+{
+    const auto enemy = [](const std::string& components) {
+        return R"({ "type": "Template", "components": { )" + components + " } }";
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {enemy(R"("StealthAgent": {})"), "a stealth agent needs a NavAgent on its object"},
+        {enemy(R"("NavAgent": {}, "StealthAgent": {})"), R"(a stealth agent needs a "_stealthSense")"},
+        {enemy(R"("StealthPatrolPath": {})"), R"(a patrol path needs at least one "_point")"},
+        {enemy(R"("StealthObject": {}, "StealthActivateOnCollision": {})"),
+         "a prop that attracts attention needs a RigidBody on its object"},
+        {enemy(R"("RigidBody": {}, "BallBotAgent": {})"), R"(a rolling robot needs a "_sense" and a "_gunTransform")"},
+        {enemy(R"("EnemyAttackPacing": { "_timeBetweenAttacksMin": 5, "_timeBetweenAttacksMax": 2 })"),
+         R"("_timeBetweenAttacksMin" is above its "_timeBetweenAttacksMax")"},
+    };
+    for (const auto& [content, fault] : cases) {
+        Write("common/Case", content);
+        EXPECT_THAT(Run(), HasSubstr(fault)) << content;
+    }
+}
+
 TEST_F(Cook, NamesMediaThatCannotBeMade)
 {
     Write("common/Tune", R"({ "type": "SoundRecipe", "layers": [{ "notes": "H4" }] })");
@@ -323,6 +344,46 @@ TEST_F(Cook, RefusesDialogueAndHintsThatHaveNothingToSay)
     EXPECT_THAT(Run(), AllOf(HasSubstr(R"(common/Lines.json:1: the dialogue block "Hush" has no lines)"),
                              HasSubstr(R"(common/Hints.json:1: the hint "Mute" has no dialogue)"),
                              HasSubstr("common/Talk.json:2: a DialogueAsset needs a block")));
+}
+
+TEST_F(Cook, RefusesClipsThatNameAParameterOrAVideoThatIsNotThere)
+{
+    Write("common/Mixer",
+          R"({ "type": "AudioMixer", "groups": [{ "name": "Master" }], "exposed": { "Loud": "Master.volume" } })");
+    Write("common/Show", R"({ "type": "TimelineAsset", "tracks": [{ "type": "FlowControlTrack", "name": "Script",
+        "clips": [{ "type": "AudioMixerAsset", "_mixer": "common/Mixer", "_parameterName": "Quiet" }] }] })");
+    Write("common/Film", R"({ "type": "TimelineAsset", "tracks": [{ "type": "FlowControlTrack", "name": "Script",
+        "clips": [{ "type": "VideoPlayerAsset", "_videoName": "Lost" }] }] })");
+    EXPECT_THAT(Run(), AllOf(HasSubstr(R"(common/Show.json:2: the mixer "Mixer" exposes no "Quiet")"),
+                             HasSubstr(R"(common/Film.json:2: there is no video "Lost")")));
+}
+
+TEST_F(Cook, RefusesCollectablesAndAQuizThatCouldNotWork)
+{
+    Write("common/Buoy", R"({ "type": "Template" })");
+    const auto level = [](const std::string& components) {
+        return R"({ "type": "Template", "children": [{ "name": "Spot" }], "components": { )" + components + " } }";
+    };
+    const std::string buoy = R"({ "_prefab": "common/Buoy", "_transform": "Spot", "_name": "Buoy" })";
+    const std::string quiz = R"("AudioSource": {}, "MeshRenderer": {}, "MinigameController": {
+        "m_screenTarget": ".", "m_audioSource": ".", "m_controlsSource": ".", "m_minigameObjects": )";
+    const std::pair<std::string, std::string> cases[] = {
+        {level(R"("HiddenObjectManager": { "_hiddenObjects": [{ "_prefab": "common/Buoy", "_transform": "Spot" }] })"),
+         R"(each hidden object needs a "_prefab", a "_transform" and a "_name")"},
+        {level(R"("HiddenObjectManager": { "_hiddenObjects": [)" + buoy + ", " + buoy + "] }"),
+         R"(the hidden object "Buoy" is named twice)"},
+        {level(quiz + "[] }"), R"(MinigameController has no "m_minigameObjects" to ask about)"},
+        {level(quiz + R"([{ "m_gameObject": "Spot" }] })"),
+         R"(each of "m_minigameObjects" needs an "m_name" and an "m_gameObject")"},
+        {level(R"("MinigameController": {})"),
+         R"(MinigameController needs "m_screenTarget", "m_audioSource" and "m_controlsSource")"},
+    };
+    for (const auto& [content, fault] : cases) {
+        Write("common/Case", content);
+        EXPECT_THAT(Run(), HasSubstr("common/Case.json:1: " + fault)) << content;
+    }
+    Write("common/Case", level(quiz + R"([{ "m_name": "Buoy", "m_gameObject": "Spot" }] })"));
+    EXPECT_EQ(Run(), "");
 }
 
 }

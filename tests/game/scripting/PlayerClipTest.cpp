@@ -1,5 +1,6 @@
 #include "ScriptTest.h"
 #include "engine/physics/RigidBody.h"
+#include "game/audio/SoundChannel.h"
 #include "game/enemies/health/HealthBar.h"
 #include "game/enemies/weapons/PlayerWeaponFire.h"
 #include "game/player/SwitchHandAliases.h"
@@ -85,6 +86,24 @@ TEST_F(PlayerClips, ADeadPlayerIsNotMovedAndTheBlasterTakesItsBonus)
 
 }
 
+TEST_F(PlayerClips, AMoveStopsItsLoopWhenItsTimelineGoes)
+{
+    BootCourse(R"(
+        { "type": "MoveToPointAsset", "start": 0.2, "duration": 20, "_targetPoint": "Far", "_velocity": 0.5,
+          "_moveLoopSoundEffect": "LaserHum" })");
+    const auto looping = [] {
+        return std::ranges::count_if(FindComponents<SoundChannel>(), [](const SoundChannel* channel) {
+            return channel->isPlaying() && channel->location() == PlayerRig::playArea();
+        });
+    };
+    ASSERT_TRUE(StepUntil([&] { return script().time() > 0.5; }));
+    EXPECT_EQ(looping(), 1);
+
+    Find("Script").Destroy();
+    Step(2);
+    EXPECT_EQ(looping(), 0);
+}
+
 /// Clips that work on objects of a scene, without a player.
 using ObjectClips = ScriptTest;
 
@@ -145,6 +164,25 @@ TEST_F(ObjectClips, AControlFollowsItsCurveAndEndsWrappedOrSnapped)
     EXPECT_NEAR(value("Down"), -0.25f, 1e-4f);
     EXPECT_NEAR(value("Over"), 40, 1e-3f);
     EXPECT_NEAR(value("Under"), 330, 1e-3f);
+}
+
+/// A fast move takes steps longer than the distance at which it counts as arrived. It must still arrive, and not
+/// swing about the point for ever.
+TEST_F(ObjectClips, AFastMoveArrivesWithoutOvershooting)
+{
+    WriteTimeline("Timeline", {R"({ "type": "MoveToPointAsset", "start": 0.1, "duration": 0.2, "_objectToMove": "Box",
+                                    "_targetPoint": "Goal", "_velocity": 60, "_pauseUntilTarget": true })"});
+    Load(R"({ "name": "Player", "components": { "HealthBar": { "_isPlayer": true, "_initialHitPoints": 1,
+                                                              "_fullHitPoints": 1 } } },
+            { "name": "Box" }, { "name": "Goal", "position": [0, 0, 10.4] },
+            { "name": "Director", "components": { "PlayableDirector": { "timeline": "Timeline", "playOnEnable": true,
+                                                                          "references": { "Box": "Box", "Goal": "Goal" } } } })");
+    const bool resumed = StepUntil([&] { return Find<PlayableDirector>("Director").time() > 0.4; }, 3);
+    TakeErrors();  // this scene has no sound effects to play
+    ASSERT_TRUE(resumed);
+    const float z = Find("Box").transform().position().z;
+    EXPECT_GE(z, 10.4f - 0.3f);
+    EXPECT_LE(z, 10.4f);
 }
 
 }

@@ -39,8 +39,10 @@ void MoveToPointHelper::OnFrame()
         _direction.y = 0;
     const float distance = Length(_direction);
 
+    // A step longer than what is left would carry it past the point, and a fast enough move would swing about the
+    // point for ever without coming near enough.
     if (const HealthBar* player = HealthBar::playerHealthBar(); player && player->alive())
-        _objectToMove->Translate(Normalised(_direction) * _velocity * Time::delta());
+        _objectToMove->Translate(Normalised(_direction) * std::min(_velocity * Time::delta(), distance));
 
     if (distance <= kArrivalDistance) {
         _finished = true;
@@ -75,8 +77,8 @@ void MoveToPointBehaviour::OnInitialize()
 
 MoveToPointBehaviour::~MoveToPointBehaviour()
 {
-    if (_mtph)
-        _mtph->Destroy();
+    // Its loop sound goes with the move: it would play on for ever once nothing is left to stop it.
+    EndMove();
 }
 
 void MoveToPointBehaviour::OnBehaviourEnter(const PlayableFrame&)
