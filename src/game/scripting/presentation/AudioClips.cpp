@@ -111,7 +111,7 @@ void SoundEffectBehaviour::OnBehaviourEnter(const PlayableFrame&)
             placement.parent = &_audioSource->transform();
         } else {
             Log::Warning(director().object(),
-                         "{} trying to creating a sound effect instance with a non-scene object as a parent",
+                         "{0} trying to creating a sound effect instance with a non-scene object as a parent",
                          director().object().name());
         }
         if (prefab)
