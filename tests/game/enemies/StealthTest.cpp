@@ -1,3 +1,4 @@
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/RigidBody.h"
 #include "game/enemies/health/HealthBar.h"
 #include "game/enemies/robot/BallBotAgent.h"
@@ -208,6 +209,24 @@ TEST_F(Stealth, APlayerWhoHidesLongEnoughIsLost)
     StepSeconds(2);
     EXPECT_TRUE(StateOf().starts_with("Chase"));
     EXPECT_TRUE(StepUntil([&] { return StateOf().starts_with("Patrol"); }, 2));
+}
+
+TEST_F(Stealth, AChaserThatHasStoppedWalksOnWhenThePlayerBacksAway)
+{
+    StartStealth(std::string(kPosts) + Loader("Loader", {0, 0, 8}, 180, "Post"));
+    BePlayerSeen().StartAttactingAttention();
+    ASSERT_TRUE(StepUntil([&] { return StateOf().starts_with("Chase"); }, 3));
+    const NavAgent& nav = Find<NavAgent>("Loader");
+    ASSERT_TRUE(StepUntil([&] { return nav.isStopped(); }, 6));
+    StepSeconds(0.5f);
+
+    // A step back leaves the player a quarter of a metre beyond the stopping distance of 3 m.
+    const Vec3 head = PlayerRig::headset()->position();
+    const float stoppedAt = PositionOf("Loader").z;
+    player.MoveHeadTo(head - Vec3(0, 0, 3.25f - (stoppedAt - head.z)), 0.2f);
+    StepSeconds(2);
+    EXPECT_TRUE(StateOf().starts_with("Chase")) << StateOf();
+    EXPECT_LT(PositionOf("Loader").z, stoppedAt - 0.1f);
 }
 
 TEST_F(Stealth, ATargetDestroyedMidInvestigationSendsTheAgentBack)

@@ -79,7 +79,8 @@ void BallBotAgent::OnFrame()
             _firingPattern.Reset();
         }
         const Vec3 at = _target->transform().position();
-        const Vec3 turned = _flankTargetRotation * Vec3(_flankTargetOffset.x, 0, _flankTargetOffset.z);
+        // The whole offset turns with the target; only its height is kept level.
+        const Vec3 turned = _flankTargetRotation * _flankTargetOffset;
         goal = {at.x + turned.x, at.y + _flankTargetOffset.y, at.z + turned.z};
         stopRadius = 1.5f;
     }

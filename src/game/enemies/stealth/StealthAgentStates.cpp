@@ -239,13 +239,11 @@ void ChaseState::Update()
         _agent->StartPatrol();
         return;
     }
+    // Released every frame, it walks on as soon as the target is no longer close.
     NavAgent& nav = *_agent->navMeshAgent();
-    if (!nav.isPathPending()) {
-        if (nav.remainingDistance() < _parameters._minimumDistance)
-            nav.setStopped(true);
-        else if (nav.remainingDistance() > _parameters._minimumDistance + 0.5f)
-            nav.setStopped(false);
-    }
+    nav.setStopped(false);
+    if (!nav.isPathPending() && nav.remainingDistance() < _parameters._minimumDistance)
+        nav.setStopped(true);
     if (const Transform* head = PlayerRig::headset();
         head && Distance(head->position(), _agent->transform().position()) < 2)
         nav.setStopped(true);
