@@ -17,7 +17,7 @@ class Renderer;
 struct MinigameAudioSubtitle {
     static void Describe(TypeBuilder<MinigameAudioSubtitle>& type);
 
-    LocalisedString m_subtitleString;  ///< Empty shows nothing from then on.
+    LocalisedString m_subtitleString;  ///< Empty clears the line before it until the next one.
     float m_subtitleTime = 0;          ///< Seconds into the clip.
 };
 
