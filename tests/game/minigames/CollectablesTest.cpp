@@ -93,11 +93,11 @@ protected:
 TEST_F(Collectables, EachFindIsRecordedOnceAndSaved)
 {
     Boot("Harbour");
-    ASSERT_EQ(Find<HiddenObjectManager>("Hidden objects").numberLeftToFind(), 5);
+    ASSERT_EQ(Find<HiddenObjectManager>("Hidden objects").numberLeftToFind(), 2);
     Collect("BrassCompass");
     EXPECT_TRUE(save().IsHiddenObjectFound("BrassCompass"));
     EXPECT_EQ(save().GetHiddenObjectCount(), 1);
-    EXPECT_EQ(Find<HiddenObjectManager>("Hidden objects").numberLeftToFind(), 4);
+    EXPECT_EQ(Find<HiddenObjectManager>("Hidden objects").numberLeftToFind(), 1);
 
     // The object is gone, but a flight of it that finishes again finds nothing new.
     Object& compass = Find("Hidden objects/BrassCompass").child(0);
@@ -105,7 +105,7 @@ TEST_F(Collectables, EachFindIsRecordedOnceAndSaved)
     compass.GetComponent<FlyToCameraHelper>()->StartFly(nullptr, nullptr);
     player.Wait(5);
     EXPECT_EQ(save().GetHiddenObjectCount(), 1);
-    EXPECT_EQ(Find<HiddenObjectManager>("Hidden objects").numberLeftToFind(), 4);
+    EXPECT_EQ(Find<HiddenObjectManager>("Hidden objects").numberLeftToFind(), 1);
 }
 
 TEST_F(Collectables, ThePlayerFindsEightObjectsWinsTheQuizAndHoldsTheSecondModelOfTheTool)
@@ -117,18 +117,24 @@ TEST_F(Collectables, ThePlayerFindsEightObjectsWinsTheQuizAndHoldsTheSecondModel
 
     Collect("BrassCompass");
     EXPECT_THAT(more, testing::Contains(remark()));
-    Collect("FogLampLens", {{-2, 0, 5.3f}});
-    Collect("BellClapper");
-    Collect("RustedKey", {{0, 0, 4}, {1.5f, 0, 3.2f}});
-    Collect("TideToken", {{1.5f, 0, 4}, {1.2f, 0, 12}, {1.5f, 0, 19.5f}});
+    Collect("BellClapper", {{-2, 0, 5.3f}});
     EXPECT_THAT(levelDone, testing::Contains(remark())) << "the last of the harbour's";
-    EXPECT_EQ(save().GetHiddenObjectCount(), 5);
     Travel("Pumphouse");
     Collect("PressureGauge", {{-2.2f, 0, 1}, {-2.2f, 0, 9.6f}});
     Collect("PorcelainInsulator", {{-2.2f, 0, 1}, {4, 0, -1}});
-    EXPECT_EQ(remark(), "{S012680}");
     Collect("ValveKey", {{4.2f, 0, 1}, {4.2f, 0, 5}, {4.4f, 0, 6.8f}});
+    EXPECT_THAT(levelDone, testing::Contains(remark())) << "the last of the pumphouse's";
+    EXPECT_EQ(save().GetHiddenObjectCount(), 5);
+
+    // In the vault, keeping off the lift so that the statues stay asleep.
+    Travel("Vault");
+    Collect("RustedKey", {{0, 0, -1.6f}, {-3.2f, 0, -1.7f}});
+    EXPECT_THAT(more, testing::Contains(remark()));
+    Collect("TideToken", {{-2, 0, -1.4f}, {2.6f, 0, -1.4f}, {3, 0, 3}, {3.2f, 0, 6.8f}});
+    EXPECT_EQ(remark(), "{S012680}");
+    Collect("FogLampLens", {{2.5f, 0, 9}, {-2.9f, 0, 11.5f}, {-2.9f, 0, 13}});
     EXPECT_EQ(remark(), "{S012683}");
+    EXPECT_FALSE(Find("Statue game").isActiveInHierarchy());
     EXPECT_EQ(save().GetHiddenObjectCount(), 8);
     EXPECT_TRUE(save().IsFeatureUnlocked("KZO_Minigame"));
 
