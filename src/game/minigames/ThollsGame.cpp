@@ -2,6 +2,7 @@
 
 #include "engine/sound/AudioSource.h"
 #include "engine/system/Random.h"
+#include "engine/timeline/PlayThrough.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "game/enemies/health/HealthBar.h"
 #include "game/enemies/statues/OstrelTholl.h"
@@ -189,7 +190,7 @@ Routine ThollsGame::ThollsMain()
         _interruptable = true;
         if (!_redHerringAvailable.empty()) {
             const auto picked = _redHerringAvailable.begin() + Random::Range(0, int(_redHerringAvailable.size()));
-            const Routine play = PlayTimeline(*picked, 1);
+            const Routine play = PlayThrough(*picked);
             co_await play;
             _redHerringAvailable.erase(picked);
         }
@@ -203,7 +204,7 @@ Routine ThollsGame::ThollsMain()
     for (;;) {
         if (_globalHintTimeline) {
             const Routine warning =
-                PlayTimeline(_globalHintTimeline, Random::Range(_warningTimelineSpeedMin, _warningTimelineSpeedMax));
+                PlayThrough(_globalHintTimeline, Random::Range(_warningTimelineSpeedMin, _warningTimelineSpeedMax));
             co_await warning;
         }
         if (current)
@@ -287,7 +288,7 @@ Routine ThollsGame::ThollStun()
 Routine ThollsGame::LightsOff()
 {
     PlaySound(_lightOffSound, _lightOffSoundEffectName);
-    const Routine play = PlayTimeline(_mainLightOffTimeline, 1);
+    const Routine play = PlayThrough(_mainLightOffTimeline);
     co_await play;
     SetActive(_disableLightsOff, false);
 }
@@ -296,7 +297,7 @@ Routine ThollsGame::LightsOn()
 {
     SetActive(_disableLightsOff, true);
     PlaySound(_lightOnSound, _lightOnSoundEffectName);
-    const Routine play = PlayTimeline(_mainLightOnTimeline, 1);
+    const Routine play = PlayThrough(_mainLightOnTimeline);
     co_await play;
     for (const Ref<PlayableDirector>& director : {_mainLightOffTimeline, _mainLightOnTimeline})
         if (director)
@@ -311,21 +312,6 @@ void ThollsGame::PlaySound(const AudioClipPtr& clip, const SoundEffect& effect)
     }
     if (!effect.name().value().empty())
         effect.Play(transform());
-}
-
-Routine ThollsGame::PlayTimeline(Ref<PlayableDirector> director, float speed)
-{
-    if (!director) {
-        co_await NextFrame();
-        co_return;
-    }
-    director->Stop();
-    director->setTime(0);
-    director->Play();
-    director->setSpeed(speed);
-    while (director && director->isPlaying() && director->time() < director->duration())
-        co_await EndOfFrame();
-    co_await NextFrame();
 }
 
 Routine ThollsGame::ResetSwitchAfterDelay(float delay)

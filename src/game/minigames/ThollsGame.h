@@ -50,7 +50,6 @@ private:
     Routine ThollStun();
     Routine LightsOff();
     Routine LightsOn();
-    Routine PlayTimeline(Ref<PlayableDirector> director, float speed);
     Routine ResetSwitchAfterDelay(float delay);
     void PlaySound(const AudioClipPtr& clip, const SoundEffect& effect);
     void SetLightsOn(bool on) const;

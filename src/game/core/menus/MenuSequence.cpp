@@ -1,6 +1,7 @@
 #include "game/core/menus/MenuSequence.h"
 
 #include "engine/scene/Scenes.h"
+#include "engine/timeline/PlayThrough.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Rectangle.h"
 #include "game/core/checkpoints/StageCheckpoint.h"
@@ -65,25 +66,10 @@ void MenuSequence::OnDisable()
         *_instance = nullptr;
 }
 
-Routine MenuSequence::Play(Ref<PlayableDirector> director, float speed)
-{
-    if (!director) {
-        co_await NextFrame();
-        co_return;
-    }
-    director->Stop();
-    director->setTime(0);
-    director->Play();
-    director->setSpeed(speed);
-    while (director && director->isPlaying() && director->time() < director->duration())
-        co_await EndOfFrame();
-    co_await NextFrame();
-}
-
 Routine MenuSequence::MenuRoutine()
 {
     SetPauseMenuEnabled(false);
-    Routine enter = Play(_firstEnter, 1);
+    Routine enter = PlayThrough(_firstEnter);
     co_await enter;
     if (SwitchHandAliases* hands = SwitchHandAliases::instance())
         hands->SetUIOverride();
@@ -133,7 +119,7 @@ Routine MenuSequence::ExitRoutine(Callback callback)
 {
     Routine out = ScreenTransition(nullptr, false, false);
     co_await out;
-    Routine leave = Play(_leaveScene, 1);
+    Routine leave = PlayThrough(_leaveScene);
     co_await leave;
     if (SwitchHandAliases* hands = SwitchHandAliases::instance())
         hands->ClearOverride();

@@ -47,7 +47,6 @@ public:
     void OnDisable() override;
 
 private:
-    static Routine Play(Ref<PlayableDirector> director, float speed);
     Routine MenuRoutine();
     Routine ScreenTransition(const MenuScreen* incoming, bool backwards, bool fromChangeScreen);
     Routine ExitRoutine(Callback callback);
