@@ -10,9 +10,9 @@
 namespace qel {
 namespace {
 
-[[noreturn]] void Fail(std::string_view toDo)
+[[noreturn]] void Fail(std::string_view action)
 {
-    throw std::runtime_error(fmt::format("could not {} ({})", toDo, SDL_GetError()));
+    throw std::runtime_error(fmt::format("could not {} ({})", action, SDL_GetError()));
 }
 
 SDL_Window* CreateWindow(Window::Role role)

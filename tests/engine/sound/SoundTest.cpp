@@ -247,13 +247,13 @@ TEST_F(Sound, ADeviceDrivesTheClockAndAMissingOneIsSurvived)
 TEST_F(Sound, BadContentIsNamed)
 {
     Write("test/Cut.wav", ToneFile(1).substr(0, 5000));
-    Write("test/Stub.ogg", "OggS, and no more than that");
+    Write("test/Short.ogg", "OggS, and no more than that");
     Write("test/Foreign.ogg", "<html></html>");
     Write("test/Ring", R"({ "type": "AudioMixer", "groups": [{ "name": "A", "parent": "A" }] })");
     for (const auto& [field, problem] : {
              std::pair(R"("clip": "test/Missing")", "there is no AudioClip \"test/Missing\""),
              {R"("clip": "test/Cut")", "test/Cut.wav: this sound is cut short"},
-             {R"("clip": "test/Stub")", "test/Stub.ogg: this sound is cut short"},
+             {R"("clip": "test/Short")", "test/Short.ogg: this sound is cut short"},
              {R"("clip": "test/Foreign")", "test/Foreign.ogg: this is neither"},
              {R"("output": "test/Mixer:Voices")", "no group \"Voices\""},
              {R"("output": "test/Ring:A")", "must come after its parent"},

@@ -114,14 +114,14 @@ TEST_F(Video, SeeksBetweenKeyFramesAndWindsBackWhenStopped)
 TEST_F(Video, ABadFileIsReportedAndSurvived)
 {
     Write("streaming/Cut.mp4", bytes.substr(0, bytes.size() - 20));
-    Write("streaming/Stub.mp4", bytes.substr(0, 100));
+    Write("streaming/Clipped.mp4", bytes.substr(0, 100));
     Write("streaming/Foreign.mp4", "#EXTM3U\nVideo/Lights.mp4");
     const size_t pictures = bytes.rfind("mdat") + 4;
     Write("streaming/Damaged.mp4", bytes.substr(0, pictures) + std::string(bytes.size() - pictures, 'x'));
 
     std::vector<std::string> errors;
     player->errorReceived.Add([&](const std::string& message) { errors.push_back(message); });
-    for (const char* file : {"Missing.mp4", "Cut.mp4", "Stub.mp4", "Foreign.mp4", "Damaged.mp4"}) {
+    for (const char* file : {"Missing.mp4", "Cut.mp4", "Clipped.mp4", "Foreign.mp4", "Damaged.mp4"}) {
         player->setUrl(file);
         player->Play();
         Step(3);

@@ -19,10 +19,10 @@ std::string NameOf(XrResult result)
 
 }
 
-void Require(XrResult result, std::string_view toDo)
+void Require(XrResult result, std::string_view action)
 {
     if (XR_FAILED(result))
-        throw Error(fmt::format("could not {} ({})", toDo, NameOf(result)));
+        throw Error(fmt::format("could not {} ({})", action, NameOf(result)));
 }
 
 }

@@ -18,7 +18,7 @@ struct Error : std::runtime_error {
 };
 
 /// Throws an Error that says what could not be done, and why.
-void Require(XrResult result, std::string_view toDo);
+void Require(XrResult result, std::string_view action);
 
 template <class Handle, XrResult (*Destroy)(Handle)>
 struct Destroyer {
@@ -30,12 +30,12 @@ using Owned = std::unique_ptr<std::remove_pointer_t<Handle>, Destroyer<Handle, D
 
 /// Asks for a list's length and then for the list. `list` takes the last three arguments of an xrEnumerate call.
 template <class T, class List>
-std::vector<T> Enumerate(std::string_view toDo, const List& list, T blank = {})
+std::vector<T> Enumerate(std::string_view action, const List& list, T blank = {})
 {
     uint32_t count = 0;
-    Require(list(0, &count, nullptr), toDo);
+    Require(list(0, &count, nullptr), action);
     std::vector<T> items(count, blank);
-    Require(list(count, &count, items.data()), toDo);
+    Require(list(count, &count, items.data()), action);
     return items;
 }
 

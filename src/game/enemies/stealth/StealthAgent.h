@@ -128,16 +128,19 @@ public:
     class AgentState {
     public:
         virtual ~AgentState() = default;
-        virtual void Init(StealthAgent& agent) = 0;
+        virtual void Init(StealthAgent& agent) { _agent = &agent; }
         virtual void Enter() = 0;
         virtual void Exit() = 0;
-        virtual void Damaged(float hp) = 0;
-        virtual void Destroyed() = 0;
-        virtual void Update() = 0;
-        virtual void OnDrawGizmos() = 0;
+        virtual void Damaged(float /*hp*/) {}
+        virtual void Destroyed() {}
+        virtual void Update() {}
+        virtual void OnDrawGizmos() {}
         virtual std::string description() const = 0;
         virtual StealthObject* currentTarget() const = 0;
         virtual int alertLevel() const = 0;
+
+    protected:
+        StealthAgent* _agent = nullptr;
     };
 
     static void Describe(TypeBuilder<StealthAgent>& type);

@@ -14,10 +14,7 @@ public:
     void Init(StealthAgent& agent) override;
     void Enter() override;
     void Exit() override;
-    void Damaged(float) override {}
-    void Destroyed() override {}
     void Update() override;
-    void OnDrawGizmos() override {}
     std::string description() const override;
     StealthObject* currentTarget() const override { return nullptr; }
     int alertLevel() const override { return 0; }
@@ -27,7 +24,6 @@ public:
 private:
     void GoToPoint();
 
-    StealthAgent* _agent = nullptr;
     StealthAgent::PatrolParameters _parameters;
     Ref<StealthPatrolPath> _path;
     Ref<StealthPatrolPoint> _currentPoint;
@@ -40,13 +36,9 @@ class InvestigateState final : public StealthAgent::AgentState {
 public:
     explicit InvestigateState(StealthAgent::InvestigateParameters parameters) : _parameters(std::move(parameters)) {}
 
-    void Init(StealthAgent& agent) override { _agent = &agent; }
     void Enter() override;
     void Exit() override;
-    void Damaged(float) override {}
-    void Destroyed() override {}
     void Update() override;
-    void OnDrawGizmos() override {}
     std::string description() const override;
     StealthObject* currentTarget() const override { return nullptr; }
     int alertLevel() const override;
@@ -56,7 +48,6 @@ public:
     bool scanning() const { return _scanning; }
 
 private:
-    StealthAgent* _agent = nullptr;
     StealthAgent::InvestigateParameters _parameters;
     Ref<StealthObject> _target;
     bool _scanning = false;
@@ -71,11 +62,8 @@ class ChaseState final : public StealthAgent::AgentState {
 public:
     explicit ChaseState(StealthAgent::ChaseParameters parameters) : _parameters(std::move(parameters)) {}
 
-    void Init(StealthAgent& agent) override { _agent = &agent; }
     void Enter() override;
     void Exit() override;
-    void Damaged(float) override {}
-    void Destroyed() override {}
     void Update() override;
     void OnDrawGizmos() override;
     std::string description() const override;
@@ -90,7 +78,6 @@ private:
     /// False once it has switched the agent to another state.
     bool UpdateTarget();
 
-    StealthAgent* _agent = nullptr;
     StealthAgent::ChaseParameters _parameters;
     Ref<StealthObject> _target;
     float _targetPathTimer = 0;
@@ -108,13 +95,11 @@ class ShooterChaseState final : public StealthAgent::AgentState {
 public:
     ShooterChaseState(StealthPatrolPath* path, StealthAgent::ShooterChaseParameters parameters);
 
-    void Init(StealthAgent& agent) override { _agent = &agent; }
     void Enter() override;
     void Exit() override;
     void Damaged(float hp) override;
     void Destroyed() override;
     void Update() override;
-    void OnDrawGizmos() override {}
     std::string description() const override;
     StealthObject* currentTarget() const override { return _target.get(); }
     int alertLevel() const override { return 0; }
@@ -124,7 +109,6 @@ public:
 private:
     void GoToPoint();
 
-    StealthAgent* _agent = nullptr;
     StealthAgent::ShooterChaseParameters _parameters;
     Ref<StealthPatrolPath> _path;
     int _pathIndex = 0;
@@ -140,19 +124,13 @@ class DeadState final : public StealthAgent::AgentState {
 public:
     explicit DeadState(StealthAgent::DeadParameters parameters) : _parameters(std::move(parameters)) {}
 
-    void Init(StealthAgent& agent) override { _agent = &agent; }
     void Enter() override;
     void Exit() override;
-    void Damaged(float) override {}
-    void Destroyed() override {}
-    void Update() override {}
-    void OnDrawGizmos() override {}
     std::string description() const override { return "Dead!"; }
     StealthObject* currentTarget() const override { return nullptr; }
     int alertLevel() const override { return 0; }
 
 private:
-    StealthAgent* _agent = nullptr;
     StealthAgent::DeadParameters _parameters;
 };
 

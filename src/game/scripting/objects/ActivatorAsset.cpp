@@ -32,11 +32,6 @@ void Freeze(const Object* object, bool frozen)
         body->setKinematic(frozen);
 }
 
-const char* Verb(bool enable)
-{
-    return enable ? "Enable" : "Disable";
-}
-
 }
 
 void ActivatorAsset::ActivatorEntry::Describe(TypeBuilder<ActivatorEntry>& type)
@@ -119,20 +114,28 @@ void ActivatorBehaviour::Apply(const ActivatorAsset::ActivatorEntry& entry, Obje
 
 void ActivatorBehaviour::SwitchComponent(const Object* object, std::string_view typeName, bool enable) const
 {
+    const std::string_view clip = asset().timelineClipName();
     if (Component* component = GetComponentByName(object, typeName))
         SetComponentEnable(*component, enable);
+    else if (object && enable)
+        Log::Error("Enable Component: Failed to get component of type '{}' on timeline '{}'", typeName, clip);
     else if (object)
-        Log::Error("{} Component: Failed to get component of type '{}' on timeline '{}'", Verb(enable), typeName,
-                   asset().timelineClipName());
+        Log::Error("Disable Component: Failed to get component of type '{}' on timeline '{}'", typeName, clip);
+    else if (enable)
+        Log::Error("Enable Component: Null object when getting component of type '{}' on timeline '{}'", typeName,
+                   clip);
     else
-        Log::Error("{} Component: Null object when getting component of type '{}' on timeline '{}'", Verb(enable),
-                   typeName, asset().timelineClipName());
+        Log::Error("Disable Component: Null object when getting component of type '{}' on timeline '{}'", typeName,
+                   clip);
 }
 
 void ActivatorBehaviour::SwitchCollider(const Object* object, bool enable) const
 {
-    if (!object)
-        Log::Error("Activator Behaviour {}Collider: Null object in list in timeline '{}' asset '{}'", Verb(enable),
+    if (!object && enable)
+        Log::Error("Activator Behaviour EnableCollider: Null object in list in timeline '{}' asset '{}'",
+                   timelineName(), blockName());
+    else if (!object)
+        Log::Error("Activator Behaviour DisableCollider: Null object in list in timeline '{}' asset '{}'",
                    timelineName(), blockName());
     else if (auto* collider = object->GetComponent<Collider>())
         collider->setEnabled(enable);
