@@ -68,6 +68,19 @@ TEST_F(Cook, ShipsALevelAsABundleBesideTheData)
     EXPECT_FALSE(exists(folder / "game/data/Far"));
 }
 
+TEST_F(Cook, ListsTheComponentsAndAssetsThatNoContentNames)
+{
+    Write("Far/Buoy", R"({ "type": "Template", "components": { "Light": {} } })");
+    Write("common/Tide", R"({ "type": "TimelineAsset", "tracks": [] })");
+    Process cook(
+        {BuildDir() / "qel-cook", folder / "content", folder / "game", "--work-dir", folder / "work", "--unused"});
+    ASSERT_EQ(cook.Wait(), 0);
+    const std::string unused = "\n" + cook.output();
+    EXPECT_THAT(unused, AllOf(HasSubstr("\nMeshRenderer\n"), HasSubstr("\nFadeAsset\n")));
+    for (const char* named : {"\nLight\n", "\nTimelineAsset\n", "\nTemplate\n", "\nScene\n"})
+        EXPECT_THAT(unused, testing::Not(HasSubstr(named)));
+}
+
 TEST_F(Cook, ReportsEveryBadFileAndShipsNothing)
 {
     Write("common/Unused", R"({ "type": "Template", "components": { "Pomp": {} } })");

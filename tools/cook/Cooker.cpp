@@ -51,6 +51,24 @@ void CheckStringIds(const Json& json)
         std::ranges::for_each(json.isList() ? json.items() : json.members(), CheckStringIds);
 }
 
+/// Each type that the text names: as a document's, a clip's or an asset's "type", or as a component.
+void NoteNamedTypes(const Json& json, std::set<std::string>& named)
+{
+    if (json.isList())
+        for (const Json& item : json.items())
+            NoteNamedTypes(item, named);
+    if (!json.isRecord())
+        return;
+    for (const Json& member : json.members()) {
+        if (member.key() == "type" && member.isString())
+            named.insert(member.string());
+        if (member.key() == "components" && member.isRecord())
+            for (const Json& component : member.members())
+                named.insert(component.key());
+        NoteNamedTypes(member, named);
+    }
+}
+
 void Copy(const fs::path& from, const fs::path& to)
 {
     create_directories(to.parent_path());
@@ -167,6 +185,10 @@ void Cooker::Check()
         Assets::Get().Unmount(*folder);
     }
 
+    for (const auto& [name, type] : Types::Get().described())
+        if ((type->makeComponent || type->makeAsset) && !_named.contains(type->name))
+            _unused.insert(type->name);
+
     // A level that could not be read would seem to be missing.
     if (_faults.empty())
         for (const std::string& fault : _levelChanges.faults())
@@ -179,6 +201,7 @@ void Cooker::CheckFile(const fs::path& file)
     if (extension == ".json") {
         const Json document = Json::Parse(Assets::Get().files().Read(file), file);
         CheckStringIds(document);
+        NoteNamedTypes(document, _named);
         _levelChanges.NoteClipsIn(document);
         if (TypeName(document) == "Scene")
             CheckScene(AssetPath(file));

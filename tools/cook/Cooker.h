@@ -23,6 +23,9 @@ public:
     /// Gives what is wrong with the content, one message for each fault.
     std::set<std::string> Run();
 
+    /// After a run, the components and assets that the game knows and no content names.
+    const std::set<std::string>& unused() const { return _unused; }
+
 private:
     struct Medium;
 
@@ -46,6 +49,8 @@ private:
     std::filesystem::path _cache;
     std::vector<std::string> _bundles;
     LevelChanges _levelChanges;
+    std::set<std::string> _named;
+    std::set<std::string> _unused;
     std::set<std::string> _faults;
     std::mutex _faultsMutex;
 };
