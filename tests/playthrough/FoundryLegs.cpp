@@ -1,0 +1,10 @@
+#include "Road.h"
+
+namespace qel {
+
+std::vector<Road::Leg> FoundryLegs()
+{
+    return {};
+}
+
+}

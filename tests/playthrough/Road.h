@@ -1,0 +1,44 @@
+#pragma once
+
+#include "support/GameTest.h"
+
+#include <functional>
+
+namespace qel {
+
+/// The shipped game, played as a newcomer plays it: by poses and buttons alone. It may look at the world to decide
+/// where to reach, but never calls into the game, sets its state or moves its objects.
+///
+/// The road is cut into legs at the checkpoints. A leg starts where its checkpoint leaves the player, whether it was
+/// reached by playing or by continuing a saved game, and returns once the next checkpoint is the game's own.
+class Road : public GameTest {
+public:
+    struct Leg {
+        std::string from;  ///< "Level/Checkpoint"
+        std::function<void(Road&)> play;
+    };
+
+    /// From the title to the title again, in the order that the game takes them.
+    static std::vector<Leg> Legs();
+
+    /// The checkpoint that the game would come back to now, as "Level/Checkpoint".
+    std::string checkpoint() const;
+
+    /// Steps until the game has passed to this checkpoint, failing if it has not within so many seconds.
+    void ReachCheckpoint(std::string_view at, float seconds = 60);
+
+    // For the legs, which are not the test's own members.
+    using GameTest::Find;
+    using GameTest::player;
+    using GameTest::StepUntil;
+};
+
+// Each part of the road, from the checkpoint that starts it.
+std::vector<Road::Leg> TitleLegs();
+std::vector<Road::Leg> HarbourLegs();
+std::vector<Road::Leg> PumphouseLegs();
+std::vector<Road::Leg> FoundryLegs();
+std::vector<Road::Leg> VaultLegs();
+std::vector<Road::Leg> EndingLegs();
+
+}
