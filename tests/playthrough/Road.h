@@ -27,6 +27,16 @@ public:
     /// Steps until the game has passed to this checkpoint, failing if it has not within so many seconds.
     void ReachCheckpoint(std::string_view at, float seconds = 60);
 
+    /// Points the main hand at a control of a menu and pulls the trigger.
+    void ClickOn(std::string_view path);
+
+    /// Waits for the title to stand still, clicks one of its buttons ("New game", "Continue", "Arcade") and waits to
+    /// arrive where it leads. Gives "Level/Checkpoint" as Arrival does.
+    std::string AtTheTitle(std::string_view button);
+
+    /// Ends the program, starts it again with the same save and continues from the title.
+    std::string QuitAndContinue();
+
     // For the legs, which are not the test's own members.
     using GameTest::Find;
     using GameTest::player;

@@ -4,7 +4,7 @@ namespace qel {
 
 std::vector<Road::Leg> TitleLegs()
 {
-    return {};
+    return {{"Frontend/Start", [](Road& road) { EXPECT_EQ(road.AtTheTitle("New game"), "Harbour/Start"); }}};
 }
 
 }
