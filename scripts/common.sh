@@ -16,16 +16,17 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -q -y --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET [TARGET]
+# build PRESET [TARGET...]
 build() (
     cd "$root"
     [[ -f build/$1/build.ninja ]] || cmake --preset "$1"
-    cmake --build --preset "$1" --target "${2:-all}"
+    targets=("${@:2}")
+    cmake --build --preset "$1" --target "${targets[@]:-all}"
 )
 
 # Runs clang-format, with the given options, over every source file.
 format() (
     cd "$root"
-    find src tests tools benchmarks \( -name '*.h' -o -name '*.cpp' \) -print0 |
+    find src tests tools benchmarks fuzz \( -name '*.h' -o -name '*.cpp' \) -print0 |
         xargs -0 -n 32 -P "$(nproc)" clang-format "$@"
 )

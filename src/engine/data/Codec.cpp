@@ -98,28 +98,32 @@ Json Encode(const Curve& curve)
 }
 
 template <BasicValue T>
-void Codec<T>::Read(Reader&, const Json& json, T& value)
+void ReadBasic(const Json& json, T& value)
 {
     Decode(json, value);
 }
 
 template <BasicValue T>
-Json Codec<T>::Write(const T& value)
+Json WriteBasic(const T& value)
 {
     return Encode(value);
 }
 
-template struct Codec<bool>;
-template struct Codec<int>;
-template struct Codec<int64_t>;
-template struct Codec<float>;
-template struct Codec<double>;
-template struct Codec<std::string>;
-template struct Codec<Vec2>;
-template struct Codec<Vec3>;
-template struct Codec<Vec4>;
-template struct Codec<Quat>;
-template struct Codec<Colour>;
-template struct Codec<Curve>;
+#define QEL_BASIC_VALUE(T)                                                                                            \
+    template void ReadBasic(const Json&, T&);                                                                         \
+    template Json WriteBasic(const T&);
+
+QEL_BASIC_VALUE(bool)
+QEL_BASIC_VALUE(int)
+QEL_BASIC_VALUE(int64_t)
+QEL_BASIC_VALUE(float)
+QEL_BASIC_VALUE(double)
+QEL_BASIC_VALUE(std::string)
+QEL_BASIC_VALUE(Vec2)
+QEL_BASIC_VALUE(Vec3)
+QEL_BASIC_VALUE(Vec4)
+QEL_BASIC_VALUE(Quat)
+QEL_BASIC_VALUE(Colour)
+QEL_BASIC_VALUE(Curve)
 
 }

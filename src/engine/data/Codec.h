@@ -68,10 +68,15 @@ concept Enumeration = std::is_enum_v<T>;
 /// A Quat is written as Euler angles, a Colour as "#rrggbb", "#rrggbbaa" or a list of 3 or 4 numbers, and a Curve as
 /// one number or a list of keys, each [time, value] for straight lines or [time, value, inTangent, outTangent].
 template <BasicValue T>
+void ReadBasic(const Json& json, T& value);
+template <BasicValue T>
+Json WriteBasic(const T& value);
+
+template <BasicValue T>
 struct Codec<T> {
-    static void Read(Reader&, const Json& json, T& value);
+    static void Read(Reader&, const Json& json, T& value) { ReadBasic(json, value); }
     static void Copy(const Remap&, const T& from, T& to) { to = from; }
-    static Json Write(const T& value);
+    static Json Write(const T& value) { return WriteBasic(value); }
 };
 
 template <Enumeration E>

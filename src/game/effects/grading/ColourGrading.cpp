@@ -76,7 +76,7 @@ void ColourGrading::OnDestroy()
     // The picture is not left graded by tables that nobody owns any more.
     for (const PropertyId id : {kFirst, kSecond})
         if (const std::shared_ptr<Texture> shown = globals().GetTexture(id);
-            shown && std::ranges::count(tables | std::views::values, shown))
+            shown && std::ranges::count(tables, shown, &decltype(tables)::value_type::second))
             globals().SetTexture(id, nullptr);
     tables.clear();
     queue.reset();
