@@ -1,19 +1,17 @@
 #include "Road.h"
 
+#include "engine/physics/RigidBody.h"
 #include "game/core/checkpoints/StageCheckpoint.h"
 #include "game/core/loading/LoadGameScene.h"
 #include "game/core/menus/MenuSequence.h"
 #include "game/core/state/GameState.h"
 #include "support/Screenshot.h"
 
-#include "engine/physics/RigidBody.h"
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 namespace qel {
-
 namespace {
 
 constexpr std::array kStretches{TitleLegs, HarbourLegs, PumphouseLegs, FoundryLegs, VaultLegs, EndingLegs};
