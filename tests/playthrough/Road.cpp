@@ -1,18 +1,38 @@
 #include "Road.h"
 
+#include "engine/physics/RigidBody.h"
 #include "game/core/checkpoints/StageCheckpoint.h"
 #include "game/core/loading/LoadGameScene.h"
 #include "game/core/menus/MenuSequence.h"
 #include "game/core/state/GameState.h"
+#include "support/Screenshot.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 namespace qel {
+namespace {
+
+constexpr std::array kStretches{TitleLegs, HarbourLegs, PumphouseLegs, FoundryLegs, VaultLegs, EndingLegs};
+
+}
 
 std::vector<Road::Leg> Road::Legs()
 {
     std::vector<Leg> legs;
-    for (auto part : {TitleLegs, HarbourLegs, PumphouseLegs, FoundryLegs, VaultLegs, EndingLegs})
-        std::ranges::move(part(), std::back_inserter(legs));
+    for (auto part : kStretches) {
+        std::vector<Leg> more = part();
+        if (more.empty())
+            break;
+        std::ranges::move(more, std::back_inserter(legs));
+    }
     return legs;
+}
+
+bool Road::Whole()
+{
+    return std::ranges::none_of(kStretches, [](auto part) { return part().empty(); });
 }
 
 std::string Road::checkpoint() const
@@ -41,6 +61,7 @@ std::string Road::AtTheTitle(std::string_view button)
     if (!StepUntil(still))
         return {};
     ClickOn(fmt::format("Title menu/Screens/Active/Main/{}", button));
+    _arcade = button == "Arcade";
     if (!StepUntil([] { return !MenuSequence::instance(); }))
         return {};
     return Arrival();
@@ -55,7 +76,62 @@ std::string Road::QuitAndContinue()
 
 void Road::ReachCheckpoint(std::string_view at, float seconds)
 {
+    // An arcade run is one level: where the road goes on to another, the game goes back to the title instead.
+    if (_arcade && !at.starts_with(LoadGameScene::instance()->currentSceneName() + '/')) {
+        at = "Frontend/Start";
+        _arcade = false;
+    }
     EXPECT_TRUE(StepUntil([&] { return checkpoint() == at; }, seconds)) << "still at " << checkpoint();
+    // The next leg starts once the player can see.
+    EXPECT_TRUE(StepUntil([] { return !LoadGameScene::instance()->isBusy() && tint().a == 0; }, 40)) << "still dark";
+}
+
+std::map<std::string, std::string> Road::SaveFiles() const
+{
+    std::map<std::string, std::string> files;
+    const std::filesystem::path saves = folder / "save";
+    if (!exists(saves))
+        return files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(saves))
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            files[relative(entry.path(), saves).string()] = bytes.str();
+        }
+    return files;
+}
+
+std::string Road::State()
+{
+    // A save that is being written is half a file; the state is what it holds once written.
+    const auto written = [&] {
+        return std::ranges::none_of(SaveFiles(), [](const auto& file) { return file.first.ends_with(".new"); });
+    };
+    EXPECT_TRUE(StepUntil(written, 5)) << "the save is never written";
+    std::string text = checkpoint() + '\n';
+    if (const GameState* state = GameState::instance())
+        for (const auto& [name, value] : state->GetEnumerator())
+            text += fmt::format("{} = {}\n", name, value.counter());
+    for (const auto& [name, bytes] : SaveFiles())
+        text += fmt::format("{}: {} bytes, {:016x}\n", name, bytes.size(), std::hash<std::string>{}(bytes));
+    for (const RigidBody* body : FindComponents<RigidBody>())
+        if (!body->isKinematic()) {
+            const Vec3 at = body->transform().position();
+            text += fmt::format("{} at ({:.3f}, {:.3f}, {:.3f})\n", body->object().DebugName(), at.x, at.y, at.z);
+        }
+    return text;
+}
+
+void Road::Picture(int index)
+{
+    const char* pictures = std::getenv("QEL_ROAD_PICTURES");
+    if (!pictures || !*pictures)
+        return;
+    std::string name = checkpoint();
+    std::ranges::replace(name, '/', '-');
+    std::filesystem::create_directories(pictures);
+    Screenshot().Save(std::filesystem::path(pictures) / fmt::format("{:02}-{}.png", index, name));
 }
 
 }

@@ -3,6 +3,7 @@
 #include "support/GameTest.h"
 
 #include <functional>
+#include <map>
 
 namespace qel {
 
@@ -18,13 +19,18 @@ public:
         std::function<void(Road&)> play;
     };
 
-    /// From the title to the title again, in the order that the game takes them.
+    /// From the title to the title again, in the order that the game takes them. A stretch that has no legs yet ends
+    /// the road there.
     static std::vector<Leg> Legs();
+
+    /// Whether the legs go all the way back to the title.
+    static bool Whole();
 
     /// The checkpoint that the game would come back to now, as "Level/Checkpoint".
     std::string checkpoint() const;
 
-    /// Steps until the game has passed to this checkpoint, failing if it has not within so many seconds.
+    /// Steps until the game has passed to this checkpoint and the player can see, failing if it has not within so many
+    /// seconds. In an arcade run a checkpoint of another level stands for the title, to which the game goes instead.
     void ReachCheckpoint(std::string_view at, float seconds = 60);
 
     /// Points the main hand at a control of a menu and pulls the trigger.
@@ -37,10 +43,25 @@ public:
     /// Ends the program, starts it again with the same save and continues from the title.
     std::string QuitAndContinue();
 
+    /// What the world holds now, as text that two runs can compare: the checkpoint, the game state's variables, the
+    /// save's bytes and where each free body is.
+    std::string State();
+
+    /// The bytes of every file in the save folder, by name.
+    std::map<std::string, std::string> SaveFiles() const;
+
+    /// If QEL_ROAD_PICTURES names a folder, writes what the left eye sees there, named after the checkpoint.
+    void Picture(int index);
+
     // For the legs, which are not the test's own members.
+    using GameTest::Boot;
     using GameTest::Find;
     using GameTest::player;
+    using GameTest::Quit;
     using GameTest::StepUntil;
+
+private:
+    bool _arcade = false;  ///< An arcade run is under way.
 };
 
 // Each part of the road, from the checkpoint that starts it.

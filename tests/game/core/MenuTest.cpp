@@ -171,7 +171,7 @@ TEST_F(Menus, OnlyTheArcadeButtonStartsAnArcadeRun)
     AwaitTitle();
     ClickOn(std::string(kTitle) + "Arcade");
     EXPECT_TRUE(GlobalsManager::IsArcadeMode());
-    EXPECT_EQ(ArrivalFromTitle(), "Harbour/Start");
+    EXPECT_EQ(ArrivalFromTitle(), "Foundry/Start");
 }
 
 TEST_F(Menus, AnArcadeClickThatTheBusyTitleDropsLeavesNoArcadeRun)

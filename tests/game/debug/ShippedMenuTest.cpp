@@ -50,13 +50,18 @@ protected:
     }
 
     /// Drags the list down, as far as it goes, from a row in the middle of the view.
-    void ScrollToTop()
+    void ScrollToTop() { Drag("Scene", -0.3f); }
+
+    /// Drags it up, as far as it goes, from a row in the middle of the view once it is at the top.
+    void ScrollToFoot() { Drag("Frame Rate Display", 0.3f); }
+
+    void Drag(std::string_view from, float metres)
     {
         for (int drag = 0; drag < 2; ++drag) {
-            const Vec3 start = Row("Scene")->transform().position();
+            const Vec3 start = Row(from)->transform().position();
             player.Aim(start, Hand::Left);
             player.Press(Trigger, Hand::Left);
-            player.Aim(start - kUp * 0.3f, Hand::Left);
+            player.Aim(start + kUp * metres, Hand::Left);
             player.Release(Trigger, Hand::Left);
         }
     }
@@ -81,6 +86,8 @@ TEST_F(ShippedMenu, OpensInTheHeadsetWithTheGamesRowsAndShowsTheFrameRate)
                             "PostFX dbg weight", "PostFX: Contrast", "PostFX: Exposure", "PostFX menu bg"})
         EXPECT_THAT(names(), Contains(row));
 
+    // The list is longer than the view, and opens at its foot.
+    ScrollToTop();
     Click("Frame Rate Display");
     Step(10);
     ASSERT_TRUE(Find("Frame rate").isActiveInHierarchy());
@@ -88,6 +95,7 @@ TEST_F(ShippedMenu, OpensInTheHeadsetWithTheGamesRowsAndShowsTheFrameRate)
         Find<Label>("Figures").text(),
         AllOf(StartsWith("\t"), HasSubstr("Frame Timing (ms):\t\t\t13.9\t\t\t13.9"), HasSubstr("Build Number")));
 
+    ScrollToFoot();
     Click("Enter Capture Mode");
     Step(2);
     EXPECT_TRUE(FindObject("CaptureCamera"));

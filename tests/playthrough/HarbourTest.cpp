@@ -1,0 +1,63 @@
+#include "Road.h"
+
+#include "game/effects/video/VaskVideoPlayer.h"
+#include "game/text/hints/HintSystem.h"
+
+namespace qel {
+namespace {
+
+/// The harbour's own stretches: the workshop from the quay to the door into the pumphouse, and the chart room's ending.
+class Harbour : public Road {
+protected:
+    /// Plays them from the first, quitting and continuing at each checkpoint on the way.
+    void PlayWithContinues(const std::vector<Leg>& legs)
+    {
+        for (size_t i = 0; i < legs.size(); ++i) {
+            ASSERT_EQ(checkpoint(), legs[i].from);
+            Picture(int(i));
+            if (i > 0) {
+                ASSERT_EQ(QuitAndContinue(), legs[i].from);
+            }
+            ASSERT_NO_FATAL_FAILURE(legs[i].play(*this)) << "on the way from " << legs[i].from;
+        }
+    }
+
+    const std::string& guideVideo() { return Find<VaskVideoPlayer>("Sea door/Chart room/Guide").videoFile(); }
+};
+
+TEST_F(Harbour, TheWorkshopIsPlayedFromTheQuayToThePumphouseWithAContinueAtEachCheckpoint)
+{
+    Boot("Harbour");
+    PlayWithContinues(HarbourLegs());
+    EXPECT_EQ(QuitAndContinue(), "Pumphouse/Start");
+}
+
+TEST_F(Harbour, TheChartRoomPlaysTheEndingAndGoesBackToTheTitle)
+{
+    Boot("Harbour");
+    // The vault's lift arrives here.
+    Travel("Harbour", "Return");
+    EXPECT_EQ(QuitAndContinue(), "Harbour/Return");
+    EXPECT_TRUE(Find("Sea door/Chart room").isActiveInHierarchy()) << "the player arrives inside";
+    EXPECT_FALSE(Find("Sea door/Hider").isActiveInHierarchy());
+    EXPECT_THAT(HintSystem::instance()->insideZoneList(), ElementsAre("Chart room"))
+        << "the workshop's hints keep still";
+    EXPECT_TRUE(Find("Sea door/Chart room/Road chart/Ring dark").isActiveInHierarchy()) << "not yet finished";
+    EXPECT_FALSE(Find("Sea door/Chart room/Road chart/1").isActiveSelf());
+
+    // The guide's face talks while it speaks, and the chart lights up after its first line.
+    EXPECT_TRUE(StepUntil([&] { return guideVideo() == "GuideTalk"; }, 5));
+    EXPECT_TRUE(StepUntil([&] { return guideVideo() == "Guide"; }, 20));
+    EXPECT_TRUE(StepUntil([&] { return Find("Sea door/Chart room/Road chart/4").isActiveSelf(); }, 5));
+
+    PlayWithContinues(EndingLegs());
+    EXPECT_TRUE(WasLogged("Achievement unlocked: HARBOUR_ROAD"));
+
+    // Once the game is finished, the chart keeps its ring lit.
+    Travel("Harbour", "Return");
+    EXPECT_TRUE(Find("Sea door/Chart room/Road chart/Ring lit").isActiveInHierarchy());
+    EXPECT_FALSE(Find("Sea door/Chart room/Road chart/Ring dark").isActiveInHierarchy());
+}
+
+}
+}
