@@ -28,7 +28,7 @@ void Watch(Road& road, float seconds)
 
 }
 
-/// From the lift's checkpoint to the top of the shaft.
+/// From the lift's checkpoint to the way out at the top of the shaft.
 void RideTheLiftOutOfTheVault(Road& road)
 {
     // The suits come only while the lamps are lit, and never while one is watched.
@@ -58,10 +58,12 @@ void RideTheLiftOutOfTheVault(Road& road)
     road.player.Turn(lever.position(), lever.right(), 110, Hand::Left);
     road.player.LetGo(Hand::Left);
 
-    // Up the shaft, towards the daylight.
-    for (int second = 0; second < 20 && road.player.feet().y < 4; ++second)
+    // Up the shaft, which holds the player on the lift until it stops, and out through the daylit doorway.
+    for (int second = 0; second < 20 && road.player.feet().y < 5.4f; ++second)
         Watch(road, 1);
-    ASSERT_GT(road.player.feet().y, 4) << "the lift never rose";
+    ASSERT_GT(road.player.feet().y, 5.4f) << "the lift never rose";
+    road.player.LookAt(road.Find("Way out/Daylight").transform().position());
+    ASSERT_TRUE(road.player.WalkTo(road.Find("Way out/Zone").transform().position()));
 }
 
 std::vector<Road::Leg> VaultLegs()
