@@ -71,7 +71,7 @@ std::vector<Road::Leg> VaultLegs()
     return {
         {"Vault/Start",
          [](Road& road) {
-             // Down the corridor to the lift, whose lamp is the only light ahead.
+             // Down the corridor onto the lift at its end, facing into the vault.
              ASSERT_TRUE(road.player.WalkTo({0, 0, 0}));
              road.player.LookAt({0, 1.5f, 9});
              road.ReachCheckpoint("Vault/Lift", 5);

@@ -21,7 +21,7 @@ TEST_F(VaultRoad, TheVaultIsCrossedFromItsStartToTheWayBackToTheHarbourAndContin
     for (const Leg& leg : legs) {
         ASSERT_EQ(checkpoint(), leg.from);
         ASSERT_EQ(QuitAndContinue(), leg.from);
-        // The statue game says so whenever it goes, as it does with the program that quit.
+        // The statue game reports going down with the program that quit.
         if (leg.from == "Vault/Lift") {
             EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Gameobject destroyed!")));
         }
