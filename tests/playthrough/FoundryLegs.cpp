@@ -13,7 +13,8 @@ void WalkInLegs(Road& road, Vec3 place)
     const Vec3 from = road.player.feet();
     const int legs = std::max(1, int(Length(Horizontal(place - from)) / 2));
     for (int i = 1; i <= legs; ++i)
-        ASSERT_TRUE(road.player.WalkTo(Lerp(from, place, float(i) / float(legs)))) << "stuck near z " << road.player.feet().z;
+        ASSERT_TRUE(road.player.WalkTo(Lerp(from, place, float(i) / float(legs))))
+            << "stuck near z " << road.player.feet().z;
 }
 
 /// Behind the casting bank, out of the loaders' sight, and through the arch into the arena.
@@ -46,6 +47,7 @@ void WinTheFight(Road& road)
     const auto standing = [&] {
         return std::ranges::count_if(enemies, [](const Ref<HealthBar>& bar) { return bar && !bar->dead(); });
     };
+    // Its overheating shows on the gauge on its back.
     const PlayerWeaponFire& blaster = road.Find<PlayerWeaponFire>();
     for (int round = 0; round < 500 && standing() > 0; ++round) {
         const HealthBar* nearest = nullptr;
