@@ -1,5 +1,8 @@
 #include "Road.h"
 
+#include "engine/render/lighting/Light.h"
+#include "engine/scene/Scenes.h"
+
 #include <ranges>
 
 namespace qel {
@@ -32,6 +35,39 @@ TEST_F(PumphouseStretch, IsPlayedToTheFoundryAndContinuesAtEachCheckpointAsItWas
         ++solved;
     }
     EXPECT_EQ(checkpoint(), "Foundry/Start");
+}
+
+TEST_F(PumphouseStretch, ThePumpsStartWithARumbleInTheHandsOnceTheStationWorks)
+{
+    Boot("Pumphouse");
+    const std::vector<Leg> legs = PumphouseLegs();
+    for (size_t leg = 0; leg + 1 < legs.size(); ++leg) {
+        ASSERT_EQ(checkpoint(), legs[leg].from);
+        ScriptedPlayer::driver().TakePulses();
+        ASSERT_NO_FATAL_FAILURE(legs[leg].play(*this)) << "on the way from " << legs[leg].from;
+    }
+    const auto pulses = ScriptedPlayer::driver().TakePulses();
+    EXPECT_TRUE(std::ranges::any_of(pulses, [](const auto& pulse) { return pulse.strength > 0.6f; }));
+    // The pumps' spin-up plays once, and its player goes with it.
+    EXPECT_TRUE(StepUntil([] { return !FindObject("Sound/Spin-up", Inactive::Include); }, 5));
+}
+
+TEST_F(PumphouseStretch, ThePumpValveBrightensItsLampAsItOpensAndSpringsShutWhenLetGo)
+{
+    Boot("Pumphouse");
+    const Transform& wheel = Find("Hall/Valve/Wheel").transform();
+    const Light& lamp = Find<Light>("Hall/Valve/Pressure lamp/Lit");
+    const float shut = lamp.intensity;
+    for (Vec3 place : {Vec3(2.15f, 0, 6), Vec3(2.15f, 0, 9), Horizontal(wheel.position()) - kForward * 0.9f})
+        ASSERT_TRUE(player.WalkTo(place));
+    const Vec3 hub = wheel.position();
+    player.Grab(hub + kUp * 0.15f);
+    player.Turn(hub, wheel.up(), 200, ScriptedPlayer::kMainHand, 1);
+    EXPECT_GT(lamp.intensity, shut + 1);
+    player.LetGo();
+    player.Reach(player.feet() + Vec3(0.3f, 1, 0));
+    player.Wait(2);
+    EXPECT_NEAR(lamp.intensity, shut, 0.01f);
 }
 
 }
