@@ -70,5 +70,28 @@ TEST_F(PumphouseStretch, ThePumpValveBrightensItsLampAsItOpensAndSpringsShutWhen
     EXPECT_NEAR(lamp.intensity, shut, 0.01f);
 }
 
+TEST_F(PumphouseStretch, ItsKeepsakesLieStillWhereTheyAreAndKnockWhenDropped)
+{
+    Boot("Pumphouse");
+    const std::vector<std::string> keepsakes = {"Logbook", "Picture", "Spare reflector", "Coin 1", "Coin 2"};
+    std::vector<Vec3> placed;
+    for (const std::string& name : keepsakes)
+        placed.push_back(Find("Keepsakes/" + name).transform().position());
+    player.Wait(3);
+    for (size_t index = 0; index < keepsakes.size(); ++index)
+        EXPECT_LT(Length(Find("Keepsakes/" + keepsakes[index]).transform().position() - placed[index]), 0.02f)
+            << keepsakes[index];
+
+    const Transform& book = Find("Keepsakes/Logbook").transform();
+    for (Vec3 place : {Vec3(2.5f, 0, 2.2f), Horizontal(book.position()) - Vec3(0.7f, 0, 0)})
+        ASSERT_TRUE(player.WalkTo(place));
+    player.Grab(book.position() + kUp * 0.03f);
+    player.Reach(player.feet() + Vec3(0.3f, 1.3f, 0.2f));
+    ASSERT_GT(book.position().y, 1.1f) << "the book was not picked up";
+    player.LetGo();
+    EXPECT_TRUE(StepUntil([] { return FindObject("TempAudio", Inactive::Include) != nullptr; }, 3))
+        << "the book fell without a sound";
+}
+
 }
 }
