@@ -2,6 +2,7 @@
 
 #include "engine/render/lighting/Light.h"
 #include "engine/scene/Scenes.h"
+#include "engine/timeline/PlayableDirector.h"
 
 #include <ranges>
 
@@ -37,7 +38,7 @@ TEST_F(PumphouseStretch, IsPlayedToTheFoundryAndContinuesAtEachCheckpointAsItWas
     EXPECT_EQ(checkpoint(), "Foundry/Start");
 }
 
-TEST_F(PumphouseStretch, ThePumpsStartWithARumbleInTheHandsOnceTheStationWorks)
+TEST_F(PumphouseStretch, ThePumpsStartWithARumbleInTheHandsAndAVentOnceTheStationWorks)
 {
     Boot("Pumphouse");
     const std::vector<Leg> legs = PumphouseLegs();
@@ -48,6 +49,11 @@ TEST_F(PumphouseStretch, ThePumpsStartWithARumbleInTheHandsOnceTheStationWorks)
     }
     const auto pulses = ScriptedPlayer::driver().TakePulses();
     EXPECT_TRUE(std::ranges::any_of(pulses, [](const auto& pulse) { return pulse.strength > 0.6f; }));
+    // The valve on the middle pump vents as they start, and closes again.
+    const Light& lamp = Find<Light>("Hall/Valve/Pressure lamp/Lit");
+    EXPECT_GT(lamp.intensity, 1) << Find<PlayableDirector>("Steps").time();
+    player.Wait(1.5f);
+    EXPECT_LT(lamp.intensity, 0.1f);
     // The pumps' spin-up plays once, and its player goes with it.
     EXPECT_TRUE(StepUntil([] { return !FindObject("Sound/Spin-up", Inactive::Include); }, 5));
 }
