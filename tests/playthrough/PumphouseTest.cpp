@@ -2,6 +2,7 @@
 
 #include "engine/render/lighting/Light.h"
 #include "engine/scene/Scenes.h"
+#include "engine/sound/AudioSource.h"
 #include "engine/timeline/PlayableDirector.h"
 
 #include <ranges>
@@ -97,6 +98,34 @@ TEST_F(PumphouseStretch, ItsKeepsakesLieStillWhereTheyAreAndKnockWhenDropped)
     player.LetGo();
     EXPECT_TRUE(StepUntil([] { return FindObject("TempAudio", Inactive::Include) != nullptr; }, 3))
         << "the book fell without a sound";
+}
+
+TEST_F(PumphouseStretch, ItsLanternSwingsOnItsHookAndItsSluiceRoarsAsItIsRaised)
+{
+    Boot("Pumphouse");
+    const Transform& lantern = Find("Hanging lantern/Lantern").transform();
+    const Vec3 hook = lantern.position();
+    ASSERT_TRUE(player.WalkTo({1.2f, 0, -1.4f}));
+    const Vec3 glass = lantern.TransformPoint({0, -0.9f, 0});
+    player.Grab(glass);
+    player.Reach(glass + kRight * 0.3f);
+    player.LetGo();
+    player.Reach(player.feet() + Vec3(-0.3f, 1, 0.2f));
+    EXPECT_TRUE(StepUntil([&] { return std::abs(lantern.up().x) > 0.15f; }, 2)) << "it does not swing";
+    EXPECT_LT(Length(lantern.position() - hook), 0.02f) << "it came off its hook";
+
+    const Transform& gate = Find("Sluice/Gate").transform();
+    const AudioSource& water = Find<AudioSource>("Sluice/Water");
+    EXPECT_EQ(water.volume, 0);
+    for (Vec3 place : {Vec3(2.15f, 0, 6), Vec3(5.2f, 0, 6.9f)})
+        ASSERT_TRUE(player.WalkTo(place));
+    const Vec3 handle = gate.TransformPoint({0, 0.35f, 0.05f});
+    player.Grab(handle);
+    ScriptedPlayer::driver().TakePulses();
+    player.Reach(handle + kUp * 0.35f, ScriptedPlayer::kMainHand, 1);
+    player.Wait(0.2f);
+    EXPECT_GT(water.volume, 0.6f);
+    EXPECT_GE(ScriptedPlayer::driver().TakePulses().size(), 3u) << "the gate should tick in the hand as it rises";
 }
 
 }
