@@ -1,9 +1,11 @@
 #include "Road.h"
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/lighting/Light.h"
 #include "engine/scene/Scenes.h"
 #include "engine/sound/AudioSource.h"
 #include "engine/timeline/PlayableDirector.h"
+#include "game/audio/world/SoundEffectEmitter.h"
 
 #include <ranges>
 
@@ -55,6 +57,15 @@ TEST_F(PumphouseStretch, ThePumpsStartWithARumbleInTheHandsAndAVentOnceTheStatio
     EXPECT_GT(lamp.intensity, 1) << Find<PlayableDirector>("Steps").time();
     player.Wait(1.5f);
     EXPECT_LT(lamp.intensity, 0.1f);
+    // And the third lets off steam, hissing with each puff.
+    const ParticleSystem& steam = Find<ParticleSystem>("Station/Working/Machinery/Steam");
+    EXPECT_TRUE(StepUntil([&] { return steam.particleCount() > 20; }, 4));
+    const SoundEffectEmitter& hiss = Find<SoundEffectEmitter>("Station/Working/Machinery/Steam");
+    EXPECT_FALSE(hiss.isPlaying()) << "it is not heard from the far end of the hall";
+    for (Vec3 place : {Vec3(-2, 0, 0.6f), Vec3(1.1f, 0, 0.9f), Vec3(2.15f, 0, 6)})
+        ASSERT_TRUE(player.WalkTo(place));
+    player.Wait(0.5f);
+    EXPECT_TRUE(hiss.isPlaying());
     // The pumps' spin-up plays once, and its player goes with it.
     EXPECT_TRUE(StepUntil([] { return !FindObject("Sound/Spin-up", Inactive::Include); }, 5));
 }
