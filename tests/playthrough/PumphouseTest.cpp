@@ -139,5 +139,24 @@ TEST_F(PumphouseStretch, ItsLanternSwingsOnItsHookAndItsSluiceRoarsAsItIsRaised)
     EXPECT_GE(ScriptedPlayer::driver().TakePulses().size(), 3u) << "the gate should tick in the hand as it rises";
 }
 
+TEST_F(PumphouseStretch, ACoinHeldOverThePoorBoxShowsWhereItGoesAndIsTakenWhenLetGo)
+{
+    Boot("Pumphouse");
+    ASSERT_TRUE(player.WalkTo({-4.2f, 0, -1}));
+    player.Grab(Find("Keepsakes/Coin 1").transform().position());
+    player.Reach(player.feet() + Vec3(0.2f, 1.2f, 0.3f));
+    for (Vec3 place : {Vec3(-2, 0, -0.8f), Vec3(0.4f, 0, -1.7f)})
+        ASSERT_TRUE(player.WalkTo(place));
+    const Vec3 slot = Find("Poor box/Slot").transform().position();
+    player.Reach(slot + kUp * 0.02f, ScriptedPlayer::kMainHand, 0.6f);
+    player.Wait(0.3f);
+    // The ghost is the coin's own, standing on edge in the slot.
+    EXPECT_NE(FindObject("Poor box/Slot/HighlightContainer/HighlightObject/Ghost coin", Inactive::Include), nullptr);
+    player.LetGo();
+    EXPECT_TRUE(StepUntil([] { return !FindObject("Keepsakes/Coin 1", Inactive::Include); }, 2))
+        << "the box kept no coin";
+    EXPECT_NE(FindObject("Keepsakes/Coin 2", Inactive::Include), nullptr);
+}
+
 }
 }
