@@ -158,5 +158,25 @@ TEST_F(PumphouseStretch, ACoinHeldOverThePoorBoxShowsWhereItGoesAndIsTakenWhenLe
     EXPECT_NE(FindObject("Keepsakes/Coin 2", Inactive::Include), nullptr);
 }
 
+TEST_F(PumphouseStretch, TheKeepersCabinetHidesItsLogWhileShutAndShowsItWhenOpened)
+{
+    Boot("Pumphouse");
+    Object& log = Find("Keeper's cabinet/Drawer/Contents/Pump log");
+    const Transform& drawer = Find("Keeper's cabinet/Drawer").transform();
+    for (Vec3 place : {Vec3(-2.2f, 0, 1), Vec3(-4.5f, 0, 1.5f), Vec3(-4.5f, 0, 4.4f)})
+        ASSERT_TRUE(player.WalkTo(place));
+    player.Wait(0.5f);
+    EXPECT_FALSE(log.isActiveSelf()) << "it shows through a shut drawer";
+
+    const Vec3 handle = drawer.TransformPoint({0, 0, -0.3f});
+    player.Grab(handle);
+    player.Reach(handle + kRight * 0.3f, ScriptedPlayer::kMainHand, 0.6f);
+    player.LetGo();
+    player.Wait(0.3f);
+    EXPECT_TRUE(log.isActiveSelf());
+    EXPECT_LT(Length(log.transform().position() - drawer.TransformPoint({0.1f, -0.069f, 0})), 0.1f)
+        << "the log did not come out with the drawer";
+}
+
 }
 }
