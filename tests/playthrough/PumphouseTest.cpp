@@ -1,5 +1,6 @@
 #include "Road.h"
 
+#include "engine/data/Assets.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/lighting/Light.h"
 #include "engine/scene/Scenes.h"
@@ -176,6 +177,15 @@ TEST_F(PumphouseStretch, TheKeepersCabinetHidesItsLogWhileShutAndShowsItWhenOpen
     EXPECT_TRUE(log.isActiveSelf());
     EXPECT_LT(Length(log.transform().position() - drawer.TransformPoint({0.1f, -0.069f, 0})), 0.1f)
         << "the log did not come out with the drawer";
+}
+
+TEST_F(PumphouseStretch, TheGuideSpeaksOfTheRingLockOnceThePlayerSeesIt)
+{
+    Boot("Pumphouse");
+    // The player arrives facing it.
+    const AudioSource& voice = Find<AudioSource>("Dialogue");
+    ASSERT_TRUE(StepUntil([&] { return voice.isPlaying(); }, 3));
+    EXPECT_EQ(voice.clip.get(), Assets::Load<AudioClip>("common/text/voice/PumpArrive").get());
 }
 
 }
