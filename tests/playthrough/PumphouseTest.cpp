@@ -119,7 +119,11 @@ TEST_F(PumphouseStretch, ItsLanternSwingsOnItsHookAndItsSluiceRoarsAsItIsRaised)
     const Vec3 hook = lantern.position();
     ASSERT_TRUE(player.WalkTo({1.2f, 0, -1.4f}));
     const Vec3 glass = lantern.TransformPoint({0, -0.9f, 0});
+    ScriptedPlayer::driver().TakePulses();
     player.Grab(glass);
+    EXPECT_TRUE(std::ranges::any_of(ScriptedPlayer::driver().TakePulses(), [](const auto& pulse) {
+        return std::abs(pulse.strength - 0.6f) < 0.01f;
+    })) << "the lantern should knock against the hand that takes it";
     player.Reach(glass + kRight * 0.3f);
     player.LetGo();
     player.Reach(player.feet() + Vec3(-0.3f, 1, 0.2f));
@@ -186,6 +190,23 @@ TEST_F(PumphouseStretch, TheGuideSpeaksOfTheRingLockOnceThePlayerSeesIt)
     const AudioSource& voice = Find<AudioSource>("Dialogue");
     ASSERT_TRUE(StepUntil([&] { return voice.isPlaying(); }, 3));
     EXPECT_EQ(voice.clip.get(), Assets::Load<AudioClip>("common/text/voice/PumpArrive").get());
+}
+
+TEST_F(PumphouseStretch, TheSpareReflectorComesFreeOnlyWhenPulledSteadily)
+{
+    Boot("Pumphouse");
+    const Transform& reflector = Find("Keepsakes/Spare reflector").transform();
+    const Vec3 lying = reflector.position();
+    ASSERT_TRUE(player.WalkTo({-4.2f, 0, -1}));
+    for (const auto& [seconds, frees] : {std::pair(0.1f, false), {1.2f, true}}) {
+        player.Grab(reflector.position());
+        player.Reach(reflector.position() + kUp * 0.5f, ScriptedPlayer::kMainHand, seconds);
+        player.Wait(0.2f);
+        EXPECT_EQ(reflector.position().y > lying.y + 0.2f, frees) << "pulled over " << seconds << " s";
+        player.LetGo();
+        player.Reach(player.feet() + Vec3(0.3f, 1, 0.2f));
+        player.Wait(1);
+    }
 }
 
 }
