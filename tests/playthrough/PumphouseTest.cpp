@@ -92,7 +92,8 @@ TEST_F(PumphouseStretch, ThePumpValveBrightensItsLampAsItOpensAndSpringsShutWhen
 TEST_F(PumphouseStretch, ItsKeepsakesLieStillWhereTheyAreAndKnockWhenDropped)
 {
     Boot("Pumphouse");
-    const std::vector<std::string> keepsakes = {"Logbook", "Picture", "Spare reflector", "Coin 1", "Coin 2"};
+    const std::vector<std::string> keepsakes = {"Logbook", "Picture", "Spare reflector", "Coin 1",
+                                                "Coin 2",  "Horn",    "Wax cylinder"};
     std::vector<Vec3> placed;
     for (const std::string& name : keepsakes)
         placed.push_back(Find("Keepsakes/" + name).transform().position());
