@@ -13,6 +13,12 @@
 namespace qel {
 namespace {
 
+/// Of a and b about the axis, in degrees from -180 to 180.
+float AngleBetween(Vec3 a, Vec3 b, Vec3 axis)
+{
+    return glm::degrees(std::atan2(Dot(Cross(a, b), axis), Dot(a, b)));
+}
+
 class PumphouseStretch : public Road {
 protected:
     /// What a player sees of the puzzles solved so far: each lamp, and which of the station's times is shown.
@@ -208,6 +214,25 @@ TEST_F(PumphouseStretch, TheSpareReflectorComesFreeOnlyWhenPulledSteadily)
         player.Reach(player.feet() + Vec3(0.3f, 1, 0.2f));
         player.Wait(1);
     }
+}
+
+TEST_F(PumphouseStretch, TheCupboardDoorSwingsOpenOnItsHingeToWhatIsInside)
+{
+    Boot("Pumphouse");
+    const Transform& door = Find("Cupboard/Door").transform();
+    const Vec3 hinge = door.position();
+    for (Vec3 place : {Vec3(2.15f, 0, 6), Vec3(2.15f, 0, 9), Vec3(-1.8f, 0, 10.2f), Vec3(-1.6f, 0, 11.6f)})
+        ASSERT_TRUE(player.WalkTo(place));
+    player.Grab(door.TransformPoint({0.45f, 0.3f, -0.035f}));
+    player.Turn(hinge, kUp, 80, ScriptedPlayer::kMainHand, 1);
+    player.LetGo();
+    player.Reach(player.feet() + Vec3(0.3f, 1, -0.2f));
+    player.Wait(0.5f);
+    EXPECT_GT(AngleBetween(kRight, door.right(), kUp), 50) << "it did not open";
+    EXPECT_LT(Length(door.position() - hinge), 0.01f) << "it came off its hinge";
+    const Transform& jar = Find("Cupboard/Jar").transform();
+    EXPECT_LT(Length(jar.position() - Find("Cupboard").transform().TransformPoint({-0.1f, 0.3075f, -0.12f})), 0.03f)
+        << "the jar was knocked off its shelf";
 }
 
 }
