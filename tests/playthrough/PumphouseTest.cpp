@@ -7,6 +7,7 @@
 #include "engine/sound/AudioSource.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "game/audio/world/SoundEffectEmitter.h"
+#include "game/interaction/Interaction.h"
 
 #include <ranges>
 
@@ -87,8 +88,11 @@ TEST_F(PumphouseStretch, ThePumpValveBrightensItsLampAsItOpensAndSpringsShutWhen
         ASSERT_TRUE(player.WalkTo(place));
     const Vec3 hub = wheel.position();
     player.Grab(hub + kUp * 0.15f);
+    const Interaction& worked = Find<Interaction>("Hall/Valve/Wheel");
+    EXPECT_FALSE(worked.isInteractionComplete());
     player.Turn(hub, wheel.up(), 200, ScriptedPlayer::kMainHand, 1);
     EXPECT_GT(lamp.intensity, shut + 1);
+    EXPECT_TRUE(worked.isInteractionComplete()) << "a good turn of the valve should let off steam";
     player.LetGo();
     player.Reach(player.feet() + Vec3(0.3f, 1, 0));
     player.Wait(2);
