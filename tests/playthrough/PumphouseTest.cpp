@@ -130,6 +130,12 @@ TEST_F(PumphouseStretch, ItsLanternSwingsOnItsHookAndItsSluiceRoarsAsItIsRaised)
     const Vec3 hook = lantern.position();
     ASSERT_TRUE(player.WalkTo({1.2f, 0, -1.4f}));
     const Vec3 glass = lantern.TransformPoint({0, -0.9f, 0});
+    // A hand near it makes motes glow round its glass.
+    const ParticleSystem& motes = Find<ParticleSystem>("Hanging lantern/Lantern/Motes");
+    EXPECT_FALSE(motes.isPlaying());
+    player.Reach(glass - kForward * 0.05f);
+    player.Wait(0.2f);
+    EXPECT_TRUE(motes.isPlaying());
     ScriptedPlayer::driver().TakePulses();
     player.Grab(glass);
     EXPECT_TRUE(std::ranges::any_of(ScriptedPlayer::driver().TakePulses(), [](const auto& pulse) {
