@@ -8,6 +8,7 @@
 #include "engine/timeline/PlayableDirector.h"
 #include "game/audio/world/SoundEffectEmitter.h"
 #include "game/interaction/Interaction.h"
+#include "toolkit/grab/DRELK_InteractableObject.h"
 
 #include <ranges>
 
@@ -243,6 +244,29 @@ TEST_F(PumphouseStretch, TheCupboardDoorSwingsOpenOnItsHingeToWhatIsInside)
     const Transform& jar = Find("Cupboard/Jar").transform();
     EXPECT_LT(Length(jar.position() - Find("Cupboard").transform().TransformPoint({-0.1f, 0.3075f, -0.12f})), 0.03f)
         << "the jar was knocked off its shelf";
+}
+
+TEST_F(PumphouseStretch, TheSluiceLatchOnceLiftedPassesTheHandOnToTheGateAndBack)
+{
+    Boot("Pumphouse");
+    const Transform& latch = Find("Sluice/Latch").transform();
+    const auto& latchGrip = Find<DRELK_InteractableObject>("Sluice/Latch");
+    const auto& gateGrip = Find<DRELK_InteractableObject>("Sluice/Gate");
+    for (Vec3 place : {Vec3(2.15f, 0, 6), Vec3(5.2f, 0, 6.9f)})
+        ASSERT_TRUE(player.WalkTo(place));
+    player.Grab(latch.TransformPoint({0, -0.165f, 0.015f}));
+    ASSERT_TRUE(latchGrip.isGrabbed());
+    player.Turn(latch.position(), latch.forward(), 95, ScriptedPlayer::kMainHand, 0.8f);
+    player.Wait(0.2f);
+    EXPECT_TRUE(gateGrip.isGrabbed()) << "the hand should have gone on to the gate";
+    EXPECT_FALSE(latchGrip.isGrabbed());
+
+    const Vec3 raised = player.handPose().position + kUp * 0.3f;
+    player.Reach(raised, ScriptedPlayer::kMainHand, 0.8f);
+    EXPECT_GT(Find<AudioSource>("Sluice/Water").volume, 0.5f);
+    player.Reach(raised - kUp * 0.5f, ScriptedPlayer::kMainHand, 0.8f);
+    player.Wait(0.3f);
+    EXPECT_TRUE(latchGrip.isGrabbed()) << "a shut gate gives the hand back to the latch";
 }
 
 }
