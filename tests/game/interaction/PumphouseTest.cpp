@@ -25,8 +25,10 @@ protected:
 
 TEST_F(Pumphouse, IsSolvedByTurningItsMirrorsAndThenOpensTheWayOut)
 {
+    // The mirrors are the last of its puzzles.
     Boot("Pumphouse");
     EXPECT_EQ(Arrival(), "Pumphouse/Start");
+    Travel("Pumphouse", "Lenses");
 
     // The mirrors click into place, so a hand need not be exact.
     TurnMirror("First mirror", 64);
@@ -48,7 +50,7 @@ TEST_F(Pumphouse, IsSolvedByTurningItsMirrorsAndThenOpensTheWayOut)
     ASSERT_TRUE(player.WalkTo({2.15f, 0, 9}));
     ASSERT_TRUE(player.WalkTo(exit - kForward * 2.5f));
     ASSERT_TRUE(player.WalkTo(exit - kForward * 0.1f, 5));
-    EXPECT_EQ(Arrival(), "Frontend/Start");
+    EXPECT_EQ(Arrival(), "Foundry/Start");
 }
 
 }
