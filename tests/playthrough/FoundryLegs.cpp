@@ -72,6 +72,8 @@ void WinTheFight(Road& road)
     }
     player.Release(ControllerButton::Trigger);
     ASSERT_EQ(standing(), 0);
+    // The blaster is the foundry's: it stays there.
+    player.LetGo();
 }
 
 /// Out through the shutter in the north wall, once it has risen.

@@ -16,6 +16,18 @@ namespace {
 
 constexpr std::array kStretches{TitleLegs, HarbourLegs, PumphouseLegs, FoundryLegs, VaultLegs, EndingLegs};
 
+/// The error lines that the game writes as it should: the vault's statue game says so whenever it is switched off,
+/// when it is won and when a quit takes the level down.
+constexpr std::array<std::string_view, 1> kPrescribedErrors{"Gameobject destroyed!"};
+
+}
+
+Road::~Road()
+{
+    Quit();
+    for (const std::string& error : TakeErrors())
+        if (std::ranges::none_of(kPrescribedErrors, [&](std::string_view line) { return error.find(line) != error.npos; }))
+            ADD_FAILURE() << "an error line that the game does not prescribe: " << error;
 }
 
 std::vector<Road::Leg> Road::Legs()

@@ -19,6 +19,9 @@ public:
         std::function<void(Road&)> play;
     };
 
+    /// Also fails on any error line that the game does not prescribe.
+    ~Road() override;
+
     /// From the title to the title again, in the order that the game takes them. A stretch that has no legs yet ends
     /// the road there.
     static std::vector<Leg> Legs();
