@@ -34,9 +34,10 @@ TEST_F(Harbour, TheWorkshopIsPlayedFromTheQuayToThePumphouseWithAContinueAtEachC
 
 TEST_F(Harbour, TheChartRoomPlaysTheEndingAndGoesBackToTheTitle)
 {
-    Boot("Harbour");
     // The vault's lift arrives here.
-    Travel("Harbour", "Return");
+    Boot("Vault");
+    for (const Leg& leg : VaultLegs())
+        ASSERT_NO_FATAL_FAILURE(leg.play(*this)) << "on the way from " << leg.from;
     EXPECT_EQ(QuitAndContinue(), "Harbour/Return");
     EXPECT_TRUE(Find("Sea door/Chart room").isActiveInHierarchy()) << "the player arrives inside";
     EXPECT_FALSE(Find("Sea door/Hider").isActiveInHierarchy());
@@ -54,7 +55,7 @@ TEST_F(Harbour, TheChartRoomPlaysTheEndingAndGoesBackToTheTitle)
     EXPECT_TRUE(WasLogged("Achievement unlocked: HARBOUR_ROAD"));
 
     // Once the game is finished, the chart keeps its ring lit.
-    Travel("Harbour", "Return");
+    EXPECT_EQ(AtTheTitle("Continue"), "Harbour/Return");
     EXPECT_TRUE(Find("Sea door/Chart room/Road chart/Ring lit").isActiveInHierarchy());
     EXPECT_FALSE(Find("Sea door/Chart room/Road chart/Ring dark").isActiveInHierarchy());
 }

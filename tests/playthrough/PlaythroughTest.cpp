@@ -31,9 +31,7 @@ std::vector<std::string> PlayTheRoad(Road& road, bool pictures = false)
 TEST_F(Road, ANewGameIsPlayedFromTheTitleToTheEndingAndBack)
 {
     PlayTheRoad(*this, true);
-    if (Whole()) {
-        EXPECT_EQ(Arrival(), "Frontend/Start");
-    }
+    EXPECT_EQ(Arrival(), "Frontend/Start");
 }
 
 TEST_F(Road, EveryCheckpointCanBeQuitAndContinuedFrom)
@@ -45,11 +43,7 @@ TEST_F(Road, EveryCheckpointCanBeQuitAndContinuedFrom)
         }
         ASSERT_NO_FATAL_FAILURE(leg.play(*this)) << "on the way from " << leg.from;
     }
-    // Where an unfinished road ends, the game stands at a checkpoint that the next stretch will start from.
-    if (!Whole()) {
-        const std::string end = checkpoint();
-        EXPECT_EQ(QuitAndContinue(), end);
-    }
+    EXPECT_EQ(checkpoint(), "Frontend/Start");
 }
 
 TEST_F(Road, ArcadePlayGoesBackToTheTitleAndLeavesTheSaveAsItWas)
@@ -66,12 +60,9 @@ TEST_F(Road, ArcadePlayGoesBackToTheTitleAndLeavesTheSaveAsItWas)
 
     Boot();
     ASSERT_EQ(AtTheTitle("Arcade"), "Foundry/Start");
-    // Until the foundry's legs are there, the run ends where it starts.
     for (const Leg& leg : FoundryLegs())
         ASSERT_NO_FATAL_FAILURE(leg.play(*this)) << "on the way from " << leg.from;
-    if (!FoundryLegs().empty()) {
-        EXPECT_EQ(checkpoint(), "Frontend/Start");
-    }
+    EXPECT_EQ(checkpoint(), "Frontend/Start");
     Quit();
     EXPECT_TRUE(SaveFiles() == before) << "the arcade run changed the save";
 

@@ -26,25 +26,17 @@ Road::~Road()
 {
     Quit();
     for (const std::string& error : TakeErrors())
-        if (std::ranges::none_of(kPrescribedErrors, [&](std::string_view line) { return error.find(line) != error.npos; }))
+        if (std::ranges::none_of(kPrescribedErrors,
+                                 [&](std::string_view line) { return error.find(line) != error.npos; }))
             ADD_FAILURE() << "an error line that the game does not prescribe: " << error;
 }
 
 std::vector<Road::Leg> Road::Legs()
 {
     std::vector<Leg> legs;
-    for (auto part : kStretches) {
-        std::vector<Leg> more = part();
-        if (more.empty())
-            break;
-        std::ranges::move(more, std::back_inserter(legs));
-    }
+    for (auto part : kStretches)
+        std::ranges::move(part(), std::back_inserter(legs));
     return legs;
-}
-
-bool Road::Whole()
-{
-    return std::ranges::none_of(kStretches, [](auto part) { return part().empty(); });
 }
 
 std::string Road::checkpoint() const

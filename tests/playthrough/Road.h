@@ -22,12 +22,8 @@ public:
     /// Also fails on any error line that the game does not prescribe.
     ~Road() override;
 
-    /// From the title to the title again, in the order that the game takes them. A stretch that has no legs yet ends
-    /// the road there.
+    /// From the title to the title again, in the order that the game takes them.
     static std::vector<Leg> Legs();
-
-    /// Whether the legs go all the way back to the title.
-    static bool Whole();
 
     /// The checkpoint that the game would come back to now, as "Level/Checkpoint".
     std::string checkpoint() const;
