@@ -12,6 +12,7 @@ constexpr float kTouchDepth = 0.01f;
 constexpr float kClearance = 0.15f;  ///< Between a thing that is put down and the surface.
 constexpr float kArrived = 0.02f;
 constexpr float kLostDistance = 0.5f;
+constexpr float kDroppedDistance = 0.2f;  ///< From a loose thing, which stays in a hand that holds it.
 
 // In seconds.
 constexpr float kEase = 0.03f;
@@ -188,12 +189,13 @@ void DeskHand::Stretch(float notches)
     _place = _stretched ? std::optional(Normalised(from) * Clamp(length, kNearest, Sight::kReach)) : std::nullopt;
 }
 
-/// The game may have refused the thing, or taken it away. The hand should not stay closed on nothing.
+/// The game may have refused the thing, or taken it away (to a belt, say). The hand should not stay closed on nothing.
 void DeskHand::MindHold(float seconds)
 {
     if (_step != Step::Keeping || _thing.handle() == Handle())
         return;
-    const bool isApart = !_thing || DistanceTo(*_thing, pose().position) > kLostDistance;
+    const float furthest = _thing && IsLoose(*_thing) ? kDroppedDistance : kLostDistance;
+    const bool isApart = !_thing || DistanceTo(*_thing, pose().position) > furthest;
     _timeApart = isApart ? _timeApart + seconds : 0;
     if (_timeApart > kLostTime)
         LetGo();

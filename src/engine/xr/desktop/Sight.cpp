@@ -11,6 +11,10 @@ namespace {
 constexpr float kRange = 50;
 constexpr float kLargestHandySize = 0.7f;
 
+/// How far a thing that moves may lie beside the crosshair and still be the one it is on. A mouse cannot follow the
+/// edge of a thin tool that hangs in front of its board.
+constexpr float kAimSlack = 0.03f;
+
 /// A canvas this close to a collider is part of that thing, rather than a menu in front of it.
 constexpr float kPlateThickness = 0.05f;
 
@@ -61,9 +65,23 @@ Sight Crosshair::LookAtColliders(const Ray& ray, const Collider* held)
         const bool isHeld = held && held->body() && collider.transform().IsChildOf(held->body()->transform());
         if (isHeld || (collider.isTrigger() && !IsSmall(collider)))
             continue;
+        if (!collider.body() && hit.distance <= Sight::kReach + kAimSlack)
+            if (const std::optional<Sight> beside = LookBeside(ray, hit.distance, held))
+                return *beside;
         return {hit.collider, hit.distance, hit.distance <= Sight::kReach && (collider.body() || IsSmall(collider))};
     }
     return {};
+}
+
+/// A thing that moves, just beside the line to something fixed, is what the player meant.
+std::optional<Sight> Crosshair::LookBeside(const Ray& ray, float distance, const Collider* held) const
+{
+    const std::optional<RayHit> hit =
+        Physics::SphereCast(ray, kAimSlack, distance, {.triggers = Triggers::Ignore, .except = Player()});
+    const RigidBody* body = hit ? hit->collider->body() : nullptr;
+    if (!body || (held && held->body() == body) || hit->distance > Sight::kReach)
+        return std::nullopt;
+    return Sight{hit->collider, hit->distance, true};
 }
 
 bool IsLoose(const Collider& thing)

@@ -26,6 +26,7 @@ public:
 
 private:
     Sight LookAtColliders(const Ray& ray, const Collider* held);
+    std::optional<Sight> LookBeside(const Ray& ray, float distance, const Collider* held) const;
 
     std::vector<RayHit> _hits;
 };
