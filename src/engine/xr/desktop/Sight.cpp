@@ -13,7 +13,7 @@ constexpr float kLargestHandySize = 0.7f;
 
 /// How far a thing that moves may lie beside the crosshair and still be the one it is on. A mouse cannot follow the
 /// edge of a thin tool that hangs in front of its board.
-constexpr float kAimSlack = 0.03f;
+constexpr float kAimSlack = 0.05f;
 
 /// A canvas this close to a collider is part of that thing, rather than a menu in front of it.
 constexpr float kPlateThickness = 0.05f;
@@ -81,7 +81,8 @@ std::optional<Sight> Crosshair::LookBeside(const Ray& ray, float distance, const
     const RigidBody* body = hit ? hit->collider->body() : nullptr;
     if (!body || (held && held->body() == body) || hit->distance > Sight::kReach)
         return std::nullopt;
-    return Sight{hit->collider, hit->distance, true};
+    // As deep as the point that the sphere touched, which lies off the line.
+    return Sight{hit->collider, Dot(hit->point - ray.origin, ray.direction), true};
 }
 
 bool IsLoose(const Collider& thing)
