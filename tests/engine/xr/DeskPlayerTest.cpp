@@ -52,6 +52,14 @@ protected:
         StepSeconds(1);
     }
 
+    /// Where the ball was when the hand let go of it.
+    Vec3 PutDown()
+    {
+        Vec3 ball;
+        EXPECT_TRUE(StepUntil([&] { return !grips() || (ball = Find("Ball").transform().position(), false); }, 0.5f));
+        return ball;
+    }
+
     Vec3 hand() { return Find("Hand").transform().position(); }
     bool grips() const { return Rig::Get().IsDown(Hand::Right, ControllerButton::Grip); }
     bool triggers() const { return Rig::Get().IsDown(Hand::Right, ControllerButton::Trigger); }
@@ -71,9 +79,18 @@ TEST_F(AtTheDesk, OneClickTakesAThingAndTheNextPutsItDown)
 
     Turn(90);
     Tap(DeskKey::Grab);
-    ASSERT_TRUE(StepUntil([&] { return !grips(); }, 0.5f));
-    EXPECT_NEAR(Rig::Get().previous(Hand::Right).pose.position.x, 1.35f, 0.02f);
+    EXPECT_NEAR(PutDown().z, -1.35f, 0.02f) << "the ball, not the hand, is put there";
     EXPECT_LT(Length(Rig::Get().previous(Hand::Right).velocity), 0.1f);
+}
+
+TEST_F(AtTheDesk, AThingHeldByItsEdgeIsPutIntoASocketRightInside)
+{
+    Load(
+        R"({ "name": "Socket", "position": [10, 1.65, -1.2], "components": { "SphereCollider": { "radius": 0.06, "trigger": true } } })");
+    TakeBall();
+    Turn(90);
+    Tap(DeskKey::Grab);
+    EXPECT_LT(Distance(PutDown(), Vec3(10, 1.65f, -1.2f)), 0.03f);
 }
 
 TEST_F(AtTheDesk, AHeldButtonDragsAndTheWheelSetsTheDepth)

@@ -134,6 +134,8 @@ void DeskHand::Decide(const Sight& sight, const DeskInput& input)
     case Step::PuttingDown:
         if (_timeAtGoal >= kSettleTime)
             LetGo();
+        else
+            FollowPutAt();
         break;
     case Step::Throwing:
         if (_stepTime >= kSwingTime)
@@ -172,9 +174,20 @@ void DeskHand::PutDown(const Sight& sight)
     if (!_thing || !IsLoose(*_thing) || !sight.isInReach() || _stretched)
         return LetGo();
 
-    // A small trigger is a socket, which the thing has to enter.
+    // A small trigger is a socket, which the thing has to enter as far as its middle. It is the thing that goes
+    // there, not the hand that holds it by an end or an edge.
     Enter(Step::PuttingDown);
-    _place = Ahead(std::max(sight.distance - (sight.collider->isTrigger() ? 0 : kClearance), kNearest));
+    const Collider& onto = *sight.collider;
+    const float depth = onto.isTrigger() ? (Inverse(_view) * CentreOf(onto)).z : sight.distance - kClearance;
+    _putAt = Ahead(std::max(depth, kNearest));
+    _heldAt = Inverse(_local) * (Inverse(_view) * CentreOf(*_thing));
+    FollowPutAt();
+}
+
+/// The hand turns as it goes, and what it holds turns with it.
+void DeskHand::FollowPutAt()
+{
+    _place = _putAt - _local.rotation * _heldAt;
 }
 
 void DeskHand::Stretch(float notches)

@@ -93,6 +93,13 @@ bool IsLoose(const Collider& thing)
     return body && !body->isKinematic() && !body->GetComponent<Joint>();
 }
 
+Vec3 CentreOf(const Collider& thing)
+{
+    const Transform* space = TrackingSpace();
+    const Vec3 centre = thing.bounds().centre();
+    return space ? Inverse(space->pose()) * centre : centre;
+}
+
 float DistanceTo(const Collider& thing, Vec3 point)
 {
     const Vec3 inWorld = InWorld({point}).position;

@@ -37,4 +37,7 @@ bool IsLoose(const Collider& thing);
 /// From a point in the play area.
 float DistanceTo(const Collider& thing, Vec3 point);
 
+/// The middle of its bounds, in the play area.
+Vec3 CentreOf(const Collider& thing);
+
 }
