@@ -79,7 +79,7 @@ TEST_F(AtTheDesk, OneClickTakesAThingAndTheNextPutsItDown)
 
     Turn(90);
     Tap(DeskKey::Grab);
-    EXPECT_NEAR(PutDown().z, -1.35f, 0.02f) << "the ball, not the hand, is put there";
+    EXPECT_NEAR(PutDown().z, -1.4f, 0.02f) << "the ball, not the hand, is put there";
     EXPECT_LT(Length(Rig::Get().previous(Hand::Right).velocity), 0.1f);
 }
 

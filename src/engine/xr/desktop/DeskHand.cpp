@@ -9,7 +9,8 @@ constexpr Vec3 kHover(0.05f, -0.06f, -0.12f);  ///< From the thing: clear of it 
 constexpr float kNearest = 0.25f;
 constexpr float kNotch = 0.08f;
 constexpr float kTouchDepth = 0.01f;
-constexpr float kClearance = 0.15f;  ///< Between a thing that is put down and the surface.
+constexpr float kClearance = 0.1f;  ///< Between the middle of a thing that is put down and the surface.
+constexpr float kWallGap = 0.15f;   ///< Between a resting hand and a wall.
 constexpr float kArrived = 0.02f;
 constexpr float kLostDistance = 0.5f;
 constexpr float kDroppedDistance = 0.2f;  ///< From a loose thing, which stays in a hand that holds it.
@@ -228,7 +229,7 @@ Vec3 DeskHand::Goal(const Sight& sight, bool toUse) const
         return Ahead(sight.distance) + (toUse ? Ahead(kTouchDepth) : Mirrored(kHover, _side));
 
     // Drawn back from a wall that is closer than where it would rest.
-    return RestPlace() * Clamp(sight.distance / (kRest.z + kClearance), 0.5f, 1);
+    return RestPlace() * Clamp(sight.distance / (kRest.z + kWallGap), 0.5f, 1);
 }
 
 void DeskHand::Move(Vec3 goal, float aimDistance, float seconds)
