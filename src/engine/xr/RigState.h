@@ -47,7 +47,8 @@ struct ControllerButtons {
     }
 };
 
-enum class ControllerModel { None, Simple, ViveWand, Touch, Index, ViveCosmos, ViveWave };
+/// `Desk` is a keyboard and a mouse, which stand in for controllers shaped like `Touch`.
+enum class ControllerModel { None, Simple, ViveWand, Touch, Index, ViveCosmos, ViveWave, Desk };
 
 /// What a height of zero in the play area means.
 enum class TrackingOrigin { EyeLevel, FloorLevel };

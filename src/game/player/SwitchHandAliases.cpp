@@ -46,6 +46,7 @@ bool Scheme::*FlagFor(ControllerType type)
     case ControllerType::TouchOnStandalone: return &Scheme::_defaultOnOculusTouch;
     case ControllerType::ViveCosmos: return &Scheme::_defaultOnViveCosmos;
     case ControllerType::ViveWave: return &Scheme::_defaultOnViveWave;
+    case ControllerType::Desk: return &Scheme::_defaultOnDesk;
     default: return &Scheme::_default;
     }
 }
@@ -73,6 +74,7 @@ void Scheme::Describe(TypeBuilder<Scheme>& type)
         .Field("_defaultOnViveCosmos", &Scheme::_defaultOnViveCosmos)
         .Field("_defaultOnViveWave", &Scheme::_defaultOnViveWave)
         .Field("_defaultOnOculusTouch", &Scheme::_defaultOnOculusTouch)
+        .Field("_defaultOnDesk", &Scheme::_defaultOnDesk)
         .Field("_default", &Scheme::_default)
         .Field("_enableOnWindows", &Scheme::_enableOnWindows);
 }

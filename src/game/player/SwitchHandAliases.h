@@ -29,6 +29,7 @@ public:
         bool _defaultOnViveCosmos = false;
         bool _defaultOnViveWave = false;
         bool _defaultOnOculusTouch = false;
+        bool _defaultOnDesk = false;   ///< A keyboard and a mouse, whose texts name keys rather than buttons.
         bool _default = false;         ///< For any other hardware, and until the hardware is known.
         bool _enableOnWindows = true;  ///< The debug menu offers it.
     };

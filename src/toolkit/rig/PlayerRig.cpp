@@ -31,6 +31,7 @@ ControllerType PlayerRig::controllerType()
     case ControllerModel::ViveWand: return ControllerType::ViveWand;
     case ControllerModel::ViveCosmos: return ControllerType::ViveCosmos;
     case ControllerModel::ViveWave: return ControllerType::ViveWave;
+    case ControllerModel::Desk: return ControllerType::Desk;
     case ControllerModel::Touch:
         return setupName() == kPcSetUp ? ControllerType::TouchOnPc : ControllerType::TouchOnStandalone;
     default: return ControllerType::Custom;

@@ -11,6 +11,7 @@ namespace qel {
 enum class ControllerType {
     Undefined = 0,
     Custom = 1,
+    Desk = 2,
     ViveWand = 3,
     TouchOnPc = 4,
     TouchOnStandalone = 5,

@@ -52,6 +52,14 @@ protected:
         StepSeconds(1);
     }
 
+    /// Where the ball was when the hand let go of it.
+    Vec3 PutDown()
+    {
+        Vec3 ball;
+        EXPECT_TRUE(StepUntil([&] { return !grips() || (ball = Find("Ball").transform().position(), false); }, 0.5f));
+        return ball;
+    }
+
     Vec3 hand() { return Find("Hand").transform().position(); }
     bool grips() const { return Rig::Get().IsDown(Hand::Right, ControllerButton::Grip); }
     bool triggers() const { return Rig::Get().IsDown(Hand::Right, ControllerButton::Trigger); }
@@ -71,9 +79,18 @@ TEST_F(AtTheDesk, OneClickTakesAThingAndTheNextPutsItDown)
 
     Turn(90);
     Tap(DeskKey::Grab);
-    ASSERT_TRUE(StepUntil([&] { return !grips(); }, 0.5f));
-    EXPECT_NEAR(Rig::Get().previous(Hand::Right).pose.position.x, 1.35f, 0.02f);
+    EXPECT_NEAR(PutDown().z, -1.4f, 0.02f) << "the ball, not the hand, is put there";
     EXPECT_LT(Length(Rig::Get().previous(Hand::Right).velocity), 0.1f);
+}
+
+TEST_F(AtTheDesk, AThingHeldByItsEdgeIsPutIntoASocketRightInside)
+{
+    Load(
+        R"({ "name": "Socket", "position": [10, 1.65, -1.2], "components": { "SphereCollider": { "radius": 0.06, "trigger": true } } })");
+    TakeBall();
+    Turn(90);
+    Tap(DeskKey::Grab);
+    EXPECT_LT(Distance(PutDown(), Vec3(10, 1.65f, -1.2f)), 0.03f);
 }
 
 TEST_F(AtTheDesk, AHeldButtonDragsAndTheWheelSetsTheDepth)
@@ -133,6 +150,60 @@ TEST_F(AtTheDesk, AHandOpensWhenTheGameTakesItsThingAway)
     TakeBall();
     Find("Ball").Destroy();
     EXPECT_TRUE(StepUntil([&] { return !grips(); }, 1));
+}
+
+TEST_F(AtTheDesk, AHandOpensWhenTheGameTakesItsThingToTheBelt)
+{
+    TakeBall();
+    Find("Ball").transform().SetParent(&Find("Area").transform());
+    Find("Ball").transform().setLocalPosition({0.25f, 1.05f, 0.3f});
+    EXPECT_TRUE(StepUntil([&] { return !grips(); }, 1));
+}
+
+/// A thin tool that hangs in front of its board, as on a rack.
+class AtTheRack : public EngineTest {
+protected:
+    AtTheRack()
+    {
+        engine();
+        Rig::Get().SetDriver(player);
+        Load(R"({ "name": "Area", "children": [
+              { "name": "Head", "components": { "PoseTracker": {} } },
+              { "name": "Hand", "components": { "PoseTracker": { "device": "RightHand" },
+                                                "SphereCollider": { "radius": 0.05, "trigger": true } } }] },
+            { "name": "Board", "position": [0, 1.65, 1.5], "components": { "BoxCollider": { "size": [0.46, 0.34, 0.025] } } },
+            { "name": "Tool", "position": [0, 1.6, 1.4],
+              "components": { "BoxCollider": { "size": [0.03, 0.13, 0.05] }, "RigidBody": { "kinematic": true } } })");
+        StepSeconds(0.5f);
+    }
+
+    std::shared_ptr<DeskPlayer> player = std::make_shared<DeskPlayer>();
+};
+
+TEST_F(AtTheRack, ACrosshairJustBesideAThinThingReachesForItAndNotTheBoard)
+{
+    // Aimed 2 cm to the right of the tool's edge, at the board behind it.
+    player->input.mouse.x = Degrees(std::atan(0.035f / 1.4f)) * 10;
+    Step();
+    EXPECT_TRUE(player->seesHandyThing());
+
+    player->input.Press(DeskKey::Grab);
+    player->input.Release(DeskKey::Grab);
+    ASSERT_TRUE(StepUntil([&] { return Rig::Get().IsDown(Hand::Right, ControllerButton::Grip); }, 0.3f));
+    const Vec3 hand = Find("Hand").transform().position();
+    EXPECT_LT(Distance(Find<Collider>("Tool").ClosestPoint(hand), hand), 0.04f);
+    EXPECT_LT(hand.z, 1.43f);
+}
+
+TEST_F(AtTheRack, AFixedBoardAloneIsStillHandyButFarFromTheTool)
+{
+    player->input.mouse.x = Degrees(std::atan(0.15f / 1.5f)) * 10;
+    Step();
+    EXPECT_TRUE(player->seesHandyThing());
+    player->input.Press(DeskKey::Grab);
+    player->input.Release(DeskKey::Grab);
+    ASSERT_TRUE(StepUntil([&] { return Rig::Get().IsDown(Hand::Right, ControllerButton::Grip); }, 0.3f));
+    EXPECT_NEAR(Find("Hand").transform().position().z, 1.49f, 0.02f);
 }
 
 }

@@ -4,6 +4,7 @@
 #include "game/core/save/SaveManager.h"
 #include "game/player/SwitchHandAliases.h"
 #include "game/player/teleport/RotationalTeleportEnabler.h"
+#include "game/text/StringDatabase.h"
 #include "support/GameTest.h"
 
 namespace qel {
@@ -255,6 +256,18 @@ protected:
 
     std::shared_ptr<DeskPlayer> desk = std::make_shared<DeskPlayer>();
 };
+
+TEST_F(GettingAboutAtADesk, HasASchemeOfItsOwnWhoseHintsNameTheMouseAndTheKeys)
+{
+    EXPECT_TRUE(WasLogged("Enabled config: Desk"));
+    const StringDatabase& strings = StringDatabase::instance();
+    EXPECT_THAT(strings.GetTranslation("{S003100}"), HasSubstr(">the left mouse button</color> to take it"));
+    EXPECT_THAT(strings.GetTranslation("{S003120}"), HasSubstr(">the 2 key</color>"));
+    EXPECT_THAT(strings.GetTranslation("{S003180}"), HasSubstr(">the right mouse button</color>"));
+
+    // It walks as the sticks' scheme does.
+    WalkTo({1, 0, 4});
+}
 
 TEST_F(GettingAboutAtADesk, TheQuayIsCrossedAndTheHoistIsRidden)
 {

@@ -9,9 +9,11 @@ constexpr Vec3 kHover(0.05f, -0.06f, -0.12f);  ///< From the thing: clear of it 
 constexpr float kNearest = 0.25f;
 constexpr float kNotch = 0.08f;
 constexpr float kTouchDepth = 0.01f;
-constexpr float kClearance = 0.15f;  ///< Between a thing that is put down and the surface.
+constexpr float kClearance = 0.1f;  ///< Between the middle of a thing that is put down and the surface.
+constexpr float kWallGap = 0.15f;   ///< Between a resting hand and a wall.
 constexpr float kArrived = 0.02f;
 constexpr float kLostDistance = 0.5f;
+constexpr float kDroppedDistance = 0.2f;  ///< From a loose thing, which stays in a hand that holds it.
 
 // In seconds.
 constexpr float kEase = 0.03f;
@@ -133,6 +135,8 @@ void DeskHand::Decide(const Sight& sight, const DeskInput& input)
     case Step::PuttingDown:
         if (_timeAtGoal >= kSettleTime)
             LetGo();
+        else
+            FollowPutAt();
         break;
     case Step::Throwing:
         if (_stepTime >= kSwingTime)
@@ -171,9 +175,20 @@ void DeskHand::PutDown(const Sight& sight)
     if (!_thing || !IsLoose(*_thing) || !sight.isInReach() || _stretched)
         return LetGo();
 
-    // A small trigger is a socket, which the thing has to enter.
+    // A small trigger is a socket, which the thing has to enter as far as its middle. It is the thing that goes
+    // there, not the hand that holds it by an end or an edge.
     Enter(Step::PuttingDown);
-    _place = Ahead(std::max(sight.distance - (sight.collider->isTrigger() ? 0 : kClearance), kNearest));
+    const Collider& onto = *sight.collider;
+    const float depth = onto.isTrigger() ? (Inverse(_view) * CentreOf(onto)).z : sight.distance - kClearance;
+    _putAt = Ahead(std::max(depth, kNearest));
+    _heldAt = Inverse(_local) * (Inverse(_view) * CentreOf(*_thing));
+    FollowPutAt();
+}
+
+/// The hand turns as it goes, and what it holds turns with it.
+void DeskHand::FollowPutAt()
+{
+    _place = _putAt - _local.rotation * _heldAt;
 }
 
 void DeskHand::Stretch(float notches)
@@ -188,12 +203,13 @@ void DeskHand::Stretch(float notches)
     _place = _stretched ? std::optional(Normalised(from) * Clamp(length, kNearest, Sight::kReach)) : std::nullopt;
 }
 
-/// The game may have refused the thing, or taken it away. The hand should not stay closed on nothing.
+/// The game may have refused the thing, or taken it away (to a belt, say). The hand should not stay closed on nothing.
 void DeskHand::MindHold(float seconds)
 {
     if (_step != Step::Keeping || _thing.handle() == Handle())
         return;
-    const bool isApart = !_thing || DistanceTo(*_thing, pose().position) > kLostDistance;
+    const float furthest = _thing && IsLoose(*_thing) ? kDroppedDistance : kLostDistance;
+    const bool isApart = !_thing || DistanceTo(*_thing, pose().position) > furthest;
     _timeApart = isApart ? _timeApart + seconds : 0;
     if (_timeApart > kLostTime)
         LetGo();
@@ -213,7 +229,7 @@ Vec3 DeskHand::Goal(const Sight& sight, bool toUse) const
         return Ahead(sight.distance) + (toUse ? Ahead(kTouchDepth) : Mirrored(kHover, _side));
 
     // Drawn back from a wall that is closer than where it would rest.
-    return RestPlace() * Clamp(sight.distance / (kRest.z + kClearance), 0.5f, 1);
+    return RestPlace() * Clamp(sight.distance / (kRest.z + kWallGap), 0.5f, 1);
 }
 
 void DeskHand::Move(Vec3 goal, float aimDistance, float seconds)

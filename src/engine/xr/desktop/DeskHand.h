@@ -48,6 +48,7 @@ private:
     void Reach(const Sight& sight, bool keep);
     void EndDrag();
     void PutDown(const Sight& sight);
+    void FollowPutAt();
     void Stretch(float notches);
     void MindHold(float seconds);
 
@@ -61,6 +62,8 @@ private:
     Pose _local;                 ///< Relative to `_view`, as are all places here.
     std::optional<Vec3> _place;  ///< Where it has been told to be, if anywhere.
     Vec2 _wrist;
+    Vec3 _putAt;   ///< Where what it holds is being put down.
+    Vec3 _heldAt;  ///< The middle of what it holds, in the hand's own space.
     Ref<Collider> _thing;
     float _stepTime = 0;
     float _timeAtGoal = 0;

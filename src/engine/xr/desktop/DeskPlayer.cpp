@@ -22,7 +22,7 @@ Vec2 StickOf(const DeskInput& input, DeskKey left, DeskKey right, DeskKey down, 
 
 void DeskPlayer::Begin(RigState& state)
 {
-    state.controllerModel = ControllerModel::Touch;
+    state.controllerModel = ControllerModel::Desk;
     _height = state.eyeHeight;
     for (const Hand hand : kHands)
         _hands[hand].Wait(head(), 0);

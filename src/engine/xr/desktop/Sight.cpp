@@ -11,6 +11,10 @@ namespace {
 constexpr float kRange = 50;
 constexpr float kLargestHandySize = 0.7f;
 
+/// How far a thing that moves may lie beside the crosshair and still be the one it is on. A mouse cannot follow the
+/// edge of a thin tool that hangs in front of its board.
+constexpr float kAimSlack = 0.05f;
+
 /// A canvas this close to a collider is part of that thing, rather than a menu in front of it.
 constexpr float kPlateThickness = 0.05f;
 
@@ -61,9 +65,24 @@ Sight Crosshair::LookAtColliders(const Ray& ray, const Collider* held)
         const bool isHeld = held && held->body() && collider.transform().IsChildOf(held->body()->transform());
         if (isHeld || (collider.isTrigger() && !IsSmall(collider)))
             continue;
+        if (!collider.body() && hit.distance <= Sight::kReach + kAimSlack)
+            if (const std::optional<Sight> beside = LookBeside(ray, hit.distance, held))
+                return *beside;
         return {hit.collider, hit.distance, hit.distance <= Sight::kReach && (collider.body() || IsSmall(collider))};
     }
     return {};
+}
+
+/// A thing that moves, just beside the line to something fixed, is what the player meant.
+std::optional<Sight> Crosshair::LookBeside(const Ray& ray, float distance, const Collider* held) const
+{
+    const std::optional<RayHit> hit =
+        Physics::SphereCast(ray, kAimSlack, distance, {.triggers = Triggers::Ignore, .except = Player()});
+    const RigidBody* body = hit ? hit->collider->body() : nullptr;
+    if (!body || (held && held->body() == body) || hit->distance > Sight::kReach)
+        return std::nullopt;
+    // As deep as the point that the sphere touched, which lies off the line.
+    return Sight{hit->collider, Dot(hit->point - ray.origin, ray.direction), true};
 }
 
 bool IsLoose(const Collider& thing)
@@ -72,6 +91,13 @@ bool IsLoose(const Collider& thing)
         return true;
     const RigidBody* body = thing.body();
     return body && !body->isKinematic() && !body->GetComponent<Joint>();
+}
+
+Vec3 CentreOf(const Collider& thing)
+{
+    const Transform* space = TrackingSpace();
+    const Vec3 centre = thing.bounds().centre();
+    return space ? Inverse(space->pose()) * centre : centre;
 }
 
 float DistanceTo(const Collider& thing, Vec3 point)

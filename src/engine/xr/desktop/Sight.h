@@ -26,6 +26,7 @@ public:
 
 private:
     Sight LookAtColliders(const Ray& ray, const Collider* held);
+    std::optional<Sight> LookBeside(const Ray& ray, float distance, const Collider* held) const;
 
     std::vector<RayHit> _hits;
 };
@@ -35,5 +36,8 @@ bool IsLoose(const Collider& thing);
 
 /// From a point in the play area.
 float DistanceTo(const Collider& thing, Vec3 point);
+
+/// The middle of its bounds, in the play area.
+Vec3 CentreOf(const Collider& thing);
 
 }
