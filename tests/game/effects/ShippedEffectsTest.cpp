@@ -1,6 +1,7 @@
 #include "engine/data/Assets.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
+#include "engine/render/lighting/ReflectionProbe.h"
 #include "game/effects/video/VaskVideoPlayer.h"
 #include "support/GameTest.h"
 
@@ -25,6 +26,14 @@ TEST_F(ShippedEffects, TheHarbourIsGradedWhereThePlayerStandsAndItsGuideSpeaksOn
     Travel("Harbour", "SeaGate");
     StepSeconds(1.2f);
     EXPECT_EQ(shown()->name(), "SeaWall");
+}
+
+TEST_F(ShippedEffects, TheVaultsTimeTearShowsTheProbeNearestThePlayer)
+{
+    Boot("Vault");
+    StepFrames(2);
+    EXPECT_EQ(Graphics::Get().globals.GetTexture("_GlitchCube"), Find<ReflectionProbe>("Corridor reflections").cubeMap());
+    EXPECT_TRUE(WasLogged("Glitch cube map set to probe Corridor reflections"));
 }
 
 }
