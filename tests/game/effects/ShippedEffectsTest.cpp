@@ -31,7 +31,7 @@ TEST_F(ShippedEffects, TheHarbourIsGradedWhereThePlayerStandsAndItsGuideSpeaksOn
 TEST_F(ShippedEffects, TheVaultsTimeTearShowsTheProbeNearestThePlayer)
 {
     Boot("Vault");
-    StepFrames(2);
+    Step(2);
     EXPECT_EQ(Graphics::Get().globals.GetTexture("_GlitchCube"), Find<ReflectionProbe>("Corridor reflections").cubeMap());
     EXPECT_TRUE(WasLogged("Glitch cube map set to probe Corridor reflections"));
 }
