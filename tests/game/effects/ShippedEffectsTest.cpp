@@ -33,7 +33,8 @@ TEST_F(ShippedEffects, TheVaultsTimeTearShowsTheProbeNearestThePlayer)
 {
     Boot("Vault");
     Step(2);
-    EXPECT_EQ(Graphics::Get().globals.GetTexture("_GlitchCube"), Find<ReflectionProbe>("Corridor reflections").cubeMap());
+    EXPECT_EQ(Graphics::Get().globals.GetTexture("_GlitchCube"),
+              Find<ReflectionProbe>("Corridor reflections").cubeMap());
     EXPECT_TRUE(WasLogged("Glitch cube map set to probe Corridor reflections"));
 
     // It dims once the player has walked on into the vault, and is bright again by it.
