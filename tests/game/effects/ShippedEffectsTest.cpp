@@ -1,8 +1,10 @@
 #include "engine/data/Assets.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
+#include "engine/render/OcclusionPortal.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/lighting/ReflectionProbe.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "game/effects/video/VaskVideoPlayer.h"
 #include "support/GameTest.h"
 #include "support/Screenshot.h"
@@ -73,6 +75,18 @@ TEST_F(ShippedEffects, TheBeaconsHaloSitsOnItsLanternAndFacesTheQuay)
     const Colour lit = Screenshot().AtPoint(beside);
     EXPECT_GT(lit.r, unlit.r + 0.02f);
     EXPECT_GT(lit.r - lit.b, unlit.r - unlit.b) << "and warms it";
+}
+
+TEST_F(ShippedEffects, TheFoundrysHallIsNoLongerDrawnOnceTheArenasShutterHasDropped)
+{
+    Boot("Foundry");
+    const OcclusionPortal& arch = Find<OcclusionPortal>("Arena/Arch portal");
+    EXPECT_TRUE(arch.isOpen);
+    Find<PlayableDirector>("Arena/Arch shutter").Play();
+    StepSeconds(0.4f);
+    EXPECT_TRUE(arch.isOpen) << "not while the shutter falls";
+    StepSeconds(0.3f);
+    EXPECT_FALSE(arch.isOpen);
 }
 
 }
