@@ -1,5 +1,7 @@
 #include "engine/data/Assets.h"
 #include "engine/sound/Audio.h"
+#include "engine/sound/AudioMixer.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "game/audio/music/MusicSystem.h"
 #include "game/core/state/GameState.h"
 #include "support/GameTest.h"
@@ -92,6 +94,30 @@ TEST_F(ShippedSound, TheTideBellIsGreetedWithASting)
     StepSeconds(1.2f);
     EXPECT_EQ(stings(), 1);
     EXPECT_NE(MusicSystem::instance()->currentPlayer(), nullptr);
+}
+
+TEST_F(ShippedSound, EachLevelSetsTheMixAfreshAndTheHarbourWakesSlowly)
+{
+    Boot("Vault");
+    const MixerGroup music(Assets::Load<AudioMixer>("common/audio/Mixer"), "Music");
+    const float normal = music.levels().volume;
+    const auto darken = [&] {
+        Find<PlayableDirector>("Directors/Lights off").Play();
+        StepSeconds(0.8f);
+        ASSERT_LT(music.levels().volume, normal - 10);
+    };
+
+    darken();
+    Travel("Pumphouse");
+    StepSeconds(1.1f);
+    EXPECT_NEAR(music.levels().volume, normal, 0.1f) << "a level does not keep the last one's mix";
+
+    Travel("Vault");
+    darken();
+    Travel("Harbour");
+    EXPECT_LT(music.levels().volume, normal - 5) << "it wakes over 14 s";
+    StepSeconds(14);
+    EXPECT_NEAR(music.levels().volume, normal, 0.1f);
 }
 
 }

@@ -1,8 +1,13 @@
 #include "engine/data/Assets.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
+#include "engine/render/OcclusionPortal.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/lighting/ReflectionProbe.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "game/effects/video/VaskVideoPlayer.h"
 #include "support/GameTest.h"
+#include "support/Screenshot.h"
 
 namespace qel {
 namespace {
@@ -25,6 +30,63 @@ TEST_F(ShippedEffects, TheHarbourIsGradedWhereThePlayerStandsAndItsGuideSpeaksOn
     Travel("Harbour", "SeaGate");
     StepSeconds(1.2f);
     EXPECT_EQ(shown()->name(), "SeaWall");
+}
+
+TEST_F(ShippedEffects, TheVaultsTimeTearShowsTheProbeNearestThePlayer)
+{
+    Boot("Vault");
+    Step(2);
+    EXPECT_EQ(Graphics::Get().globals.GetTexture("_GlitchCube"),
+              Find<ReflectionProbe>("Corridor reflections").cubeMap());
+    EXPECT_TRUE(WasLogged("Glitch cube map set to probe Corridor reflections"));
+
+    // It dims once the player has walked on into the vault, and is bright again by it.
+    const auto alpha = [&](std::string_view pane) { return Find<Renderer>(pane).material()->GetColour("_Color").a; };
+    const float tear = alpha("Time tear"), glow = alpha("Time tear/Glow");
+    ASSERT_TRUE(player.WalkTo({0, 0, -0.8f}));
+    EXPECT_NEAR(alpha("Time tear"), 0.15f * tear, 0.01f);
+    EXPECT_NEAR(alpha("Time tear/Glow"), 0.15f * glow, 0.01f);
+    ASSERT_TRUE(player.WalkTo({0, 0, -4}));
+    EXPECT_NEAR(alpha("Time tear"), tear, 0.01f);
+}
+
+TEST_F(ShippedEffects, TheBeaconsHaloSitsOnItsLanternAndFacesTheQuay)
+{
+    Boot("Harbour");
+    Step(2);
+    const Transform& halo = Find("Far off/Beacon/Halo").transform();
+    const Transform& lantern = Find("Far off/Beacon/Lantern").transform();
+    EXPECT_LT(Distance(halo.position(), lantern.position()), 1e-3f);
+    EXPECT_EQ(halo.localScale(), Vec3(9));
+    const Vec3 toQuay = Normalised(Find("Quay").transform().position() - halo.position());
+    EXPECT_GT(std::abs(Dot(halo.forward(), toQuay)), 0.999f) << "the quad lies square to the quay";
+
+    // It brightens the sky about the lantern.
+    ASSERT_TRUE(player.WalkTo(player.feet() + Vec3(1.5f, 0, 0)));  // from behind a lamp post
+    player.LookAt(lantern.position());
+    const Vec3 beside = lantern.position() + Normalised(Cross(toQuay, kUp)) * 2.5f + kUp * 0.5f;
+    StepSeconds(1);
+    Renderer& glow = Find<Renderer>("Far off/Beacon/Halo");
+    glow.setEnabled(false);
+    Step(2);
+    const Colour unlit = Screenshot().AtPoint(beside);
+    glow.setEnabled(true);
+    Step(2);
+    const Colour lit = Screenshot().AtPoint(beside);
+    EXPECT_GT(lit.r, unlit.r + 0.02f);
+    EXPECT_GT(lit.r - lit.b, unlit.r - unlit.b) << "and warms it";
+}
+
+TEST_F(ShippedEffects, TheFoundrysHallIsNoLongerDrawnOnceTheArenasShutterHasDropped)
+{
+    Boot("Foundry");
+    const OcclusionPortal& arch = Find<OcclusionPortal>("Arena/Arch portal");
+    EXPECT_TRUE(arch.isOpen);
+    Find<PlayableDirector>("Arena/Arch shutter").Play();
+    StepSeconds(0.4f);
+    EXPECT_TRUE(arch.isOpen) << "not while the shutter falls";
+    StepSeconds(0.3f);
+    EXPECT_FALSE(arch.isOpen);
 }
 
 }

@@ -1,5 +1,8 @@
+#include "engine/data/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/lighting/Environment.h"
+#include "engine/sound/AudioMixer.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "game/core/checkpoints/StageCheckpoint.h"
 #include "game/effects/FadeSystem.h"
 #include "game/effects/video/VaskVideoPlayer.h"
@@ -43,6 +46,27 @@ TEST_F(HarbourClips, TheGuideSpeaksOnHisScreenAndTheChartRoomHasItsOwnAir)
     ASSERT_TRUE(StepUntil([&] { return fog().end == quay.end; }));
     EXPECT_EQ(Camera::Main()->farClip, 300);
     EXPECT_EQ(fog().colour, quay.colour);
+}
+
+class VaultClips : public GameTest {
+protected:
+    VaultClips() { Boot("Vault"); }
+};
+
+TEST_F(VaultClips, ItsMusicDropsAwayWhileTheLightsAreOutSoThatTheStatuesAreHeard)
+{
+    const MixerGroup music(Assets::Load<AudioMixer>("common/audio/Mixer"), "Music");
+    const float normal = music.levels().volume;
+
+    Find<PlayableDirector>("Directors/Lights off").Play();
+    StepSeconds(0.8f);
+    EXPECT_NEAR(music.levels().volume, -30, 0.1f);
+    Find<PlayableDirector>("Directors/Lights on").Play();
+    StepSeconds(1.3f);
+    EXPECT_GT(music.levels().volume, -30);
+    EXPECT_LT(music.levels().volume, normal - 1);
+    StepSeconds(1.2f);
+    EXPECT_NEAR(music.levels().volume, normal, 0.1f);
 }
 
 }
