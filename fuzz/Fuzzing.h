@@ -20,7 +20,10 @@ public:
     /// From now until the next call, the data holds this file, and these bytes in it.
     void Lay(std::string path, std::string bytes);
 
-    static std::string_view Text(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
+    static std::string_view Text(const uint8_t* data, size_t size)
+    {
+        return {reinterpret_cast<const char*>(data), size};
+    }
 
 private:
     Fuzzing();

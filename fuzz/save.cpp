@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Fuzzing::Get();
     std::string bytes(Fuzzing::Text(data, size));
     if (!bytes.empty() && bytes[0] % 2 == 0)
-        bytes = "V0SX" + SaveGame::SuperSuperSecretObsfucateFunction(SaveGame::Compress(std::string_view(bytes).substr(1)));
+        bytes =
+            "V0SX" + SaveGame::SuperSuperSecretObsfucateFunction(SaveGame::Compress(std::string_view(bytes).substr(1)));
     WriteFile(Fuzzing::Get().saveDir() / "save0.dat", bytes);
     QelSaveData record;
     SaveGame::LoadFromFile(0, record);

@@ -109,8 +109,8 @@ Json WriteBasic(const T& value)
     return Encode(value);
 }
 
-#define QEL_BASIC_VALUE(T)                                                                                            \
-    template void ReadBasic(const Json&, T&);                                                                         \
+#define QEL_BASIC_VALUE(T)                                                                                             \
+    template void ReadBasic(const Json&, T&);                                                                          \
     template Json WriteBasic(const T&);
 
 QEL_BASIC_VALUE(bool)
