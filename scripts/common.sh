@@ -16,12 +16,11 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -q -y --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET [TARGET...]
+# build PRESET [TARGET...], by default the preset's own targets
 build() (
     cd "$root"
     [[ -f build/$1/build.ninja ]] || cmake --preset "$1"
-    targets=("${@:2}")
-    cmake --build --preset "$1" --target "${targets[@]:-all}"
+    cmake --build --preset "$1" ${2+--target} "${@:2}"
 )
 
 # Runs clang-format, with the given options, over every source file.
