@@ -167,8 +167,8 @@ TEST_F(Menus, TheTitlesPictureFollowsThePointedButton)
     AwaitTitle();
     const Image& image = Find<Image>(picture);
 
-    for (const auto& [button, sprite] : {std::pair{"New game", "frontend/menu/SeaPicture"},
-                                         {"Arcade", "frontend/menu/FoundryPicture"}}) {
+    for (const auto& [button, sprite] :
+         {std::pair{"New game", "frontend/menu/SeaPicture"}, {"Arcade", "frontend/menu/FoundryPicture"}}) {
         player.Aim(Find(std::string(kTitle) + button).transform().position());
         player.Wait(0.8f);
         EXPECT_EQ(image.sprite, Assets::Load<Texture>(sprite)) << button;
