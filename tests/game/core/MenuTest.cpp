@@ -160,6 +160,53 @@ TEST_F(Menus, ANewGameOverASavedOneAsksFirst)
     EXPECT_EQ(ArrivalFromTitle(), "Harbour/Start");
 }
 
+TEST_F(Menus, TheTitlesPictureFollowsThePointedButton)
+{
+    const std::string picture = std::string(kTitle) + "Picture";
+    Boot();
+    AwaitTitle();
+    const Image& image = Find<Image>(picture);
+
+    for (const auto& [button, sprite] :
+         {std::pair{"New game", "frontend/menu/SeaPicture"}, {"Arcade", "frontend/menu/FoundryPicture"}}) {
+        player.Aim(Find(std::string(kTitle) + button).transform().position());
+        player.Wait(0.8f);
+        EXPECT_EQ(image.sprite, Assets::Load<Texture>(sprite)) << button;
+        EXPECT_EQ(image.colour.a, 1) << button;
+    }
+    player.Aim(Find(std::string(kTitle) + "Continue").transform().position());
+    player.Wait(0.8f);
+    EXPECT_EQ(image.sprite, Assets::Load<Texture>("frontend/menu/FoundryPicture")) << "Continue has nothing to go on";
+    player.Aim(Find(std::string(kTitle) + "Quit").transform().position());
+    player.Wait(0.8f);
+    EXPECT_EQ(image.colour.a, 0) << "the quit button has no picture";
+}
+
+TEST_F(Menus, TheTitleShowsItsMarkOnlyOnceASavedGameHasBeenFinished)
+{
+    const std::string mark = std::string(kTitle) + "Voyage mark";
+    const auto markAlpha = [&] {
+        player.Wait(1);
+        return Find<Image>(mark).tint.a;
+    };
+    Boot();
+    AwaitTitle();
+    EXPECT_FALSE(isUsable(mark));
+    EXPECT_LT(markAlpha(), 0.05f);
+
+    ClickOn(std::string(kTitle) + "New game");
+    ASSERT_EQ(ArrivalFromTitle(), "Harbour/Start");
+    Travel("Frontend");
+    AwaitTitle();
+    EXPECT_FALSE(isUsable(mark)) << "a saved game that is not finished";
+
+    saves().UnlockFeature("GameComplete");
+    Travel("Frontend");
+    AwaitTitle();
+    EXPECT_TRUE(isUsable(mark));
+    EXPECT_GT(markAlpha(), 0.95f);
+}
+
 TEST_F(Menus, OnlyTheArcadeButtonStartsAnArcadeRun)
 {
     Boot();

@@ -67,6 +67,30 @@ TEST_F(GettingAbout, TheQuayIsCrossedByStickAndByTeleportStandingAndSeated)
     }
 }
 
+TEST_F(GettingAbout, TheTeleportArcPassesThroughWhatThePlayerCarriesButNotThroughTheWorld)
+{
+    // A board between the hand and the place aimed at.
+    Load(R"({ "name": "Board", "components": { "BoxCollider": { "size": [3, 3, 0.05] } } })");
+    Step();
+    for (const bool carried : {true, false}) {
+        SCOPED_TRACE(carried ? "carried with the rig" : "standing in the world");
+        const Vec3 from = player.feet();
+        const Vec3 ahead = Horizontal(PlayerRig::headset()->forward());
+        Transform& board = Find("Board").transform();
+        board.SetParent(nullptr);
+        board.setPose({eyes() + ahead * 0.8f, LookRotation(ahead, kUp)});
+        if (carried)
+            board.SetParent(PlayerRig::playArea());
+        Step();
+
+        player.TeleportTo(from + ahead * 3.f);
+        if (carried)
+            EXPECT_THAT(player.feet(), Near(from + ahead * 3.f, 0.1f));
+        else
+            EXPECT_LT(Distance(player.feet(), from), 1) << "the board stops the arc";
+    }
+}
+
 TEST_F(GettingAbout, ASnapTurnsToTheSidePushedAndLeavesTheHeadWhereItWas)
 {
     player.MoveHeadTo(eyes() + Vec3(0.6f, 0, 0.4f));
