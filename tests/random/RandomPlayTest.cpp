@@ -39,7 +39,7 @@ bool IsPrescribed(const std::string& error)
                                [&](std::string_view line) { return error.find(line) != error.npos; });
 }
 
-/// A load takes no longer than this, so a view that stays black any longer is stuck.
+/// A load takes no longer than this, so a view that stays black any longer, with nothing drawn over it, is stuck.
 constexpr float kLongestBlack = 20;
 
 /// Ends the program, with the seed, if no frame has ended for this long: a frame that never ends is a hang, and would
@@ -101,7 +101,8 @@ protected:
             for (const std::string& error : TakeErrors())
                 if (!IsPrescribed(error))
                     ADD_FAILURE() << "at " << played << " s: " << error << "\nafter it did this:\n" << random.history();
-            black = tint().a >= 0.99f ? black + length : 0;
+            // The pause menu is drawn over the dark, so a paused game shows the player a way on.
+            black = tint().a >= 0.99f && !PauseMenuManager::isPaused() ? black + length : 0;
             if (black > kLongestBlack) {
                 ADD_FAILURE() << "the view is black from " << played - black << " s, at " << checkpoint()
                               << ", after it did this:\n"
@@ -178,6 +179,7 @@ TEST_P(RandomPlay, PlaysTheLevelWithNoFaultAndCanGoOnFromItsSave)
         road.contains(continued) ||
         (!continued.empty() && std::ranges::find(random.checkpoints, continued) != random.checkpoints.end());
     EXPECT_TRUE(known) << "continues at \"" << continued << "\", which the road does not go on from";
+    std::printf("%s: continues at %s\n", level, continued.c_str());
     Quit();
     ExpectOnlyPrescribedErrors();
 }
