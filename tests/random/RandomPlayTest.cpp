@@ -19,7 +19,7 @@ namespace {
 float Minutes()
 {
     const char* minutes = std::getenv("QEL_RANDOM_MINUTES");
-    return minutes && *minutes ? std::stof(minutes) : 1;
+    return minutes && *minutes ? std::stof(minutes) : 2;
 }
 
 /// QEL_RANDOM_SEED, or a fixed one, and the level's place in the list added to it.
