@@ -116,12 +116,13 @@ void RandomPlayer::Choose()
 
 void RandomPlayer::MoveHead()
 {
-    // Mostly standing in the play area, at times crouching, lying, or stepping out of it and through walls.
+    // Mostly standing in the play area, at times crouching, lying on the floor, or stepping out of it and through
+    // walls. A head is never under the room's floor.
     Vec3 at;
     if (Chance(0.8f))
         at = {Uniform(-1.5f, 1.5f), Uniform(1.1f, 1.9f), Uniform(-1.5f, 1.5f)};
     else
-        at = {Uniform(-4, 4), Uniform(-0.5f, 2.6f), Uniform(-4, 4)};
+        at = {Uniform(-4, 4), Uniform(0.15f, 2.6f), Uniform(-4, 4)};
     const Quat facing = Chance(0.7f) ? Euler(Uniform(-40, 40), Uniform(-180, 180), Uniform(-10, 10)) : AnyRotation();
     _head = {{at, facing}, Chance(0.1f) ? 0 : Uniform(0.05f, 2)};
     _lastAction = fmt::format("moves the head to ({:.2f}, {:.2f}, {:.2f})", at.x, at.y, at.z);
