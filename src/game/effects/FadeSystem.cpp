@@ -40,6 +40,7 @@ bool FadeSystem::StartFadeOut(Colour colour, float time, int priority)
     _fadeStartTime = Time::unscaledNow();
     _fadeLength = time;
     _fadePriority = priority;
+    ++_acceptedCount;
     CameraFade::Start(colour, time);
     return true;
 }
@@ -49,6 +50,7 @@ bool FadeSystem::FadeOutInstant(Colour colour, int priority)
     if (Refuses(priority))
         return false;
     _currentTargetColour = colour;
+    ++_acceptedCount;
     CameraFade::Start(colour, 0);
     return true;
 }

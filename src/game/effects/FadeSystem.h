@@ -25,6 +25,9 @@ public:
     bool isFading() const;
     Colour GetCurrentTargetColour() const { return _currentTargetColour; }
 
+    /// How many requests it has taken, so that whoever made one can tell whether a later one has changed the view.
+    uint64_t acceptedCount() const { return _acceptedCount; }
+
     void OnCreate() override;
     void OnEnable() override;
     void OnDestroy() override;
@@ -38,6 +41,7 @@ private:
     double _fadeStartTime = 0;
     float _fadeLength = 0;
     int _fadePriority = 0;
+    uint64_t _acceptedCount = 0;
 };
 
 }

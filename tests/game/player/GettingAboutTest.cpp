@@ -1,6 +1,7 @@
 #include "engine/xr/Rig.h"
 #include "engine/xr/desktop/DeskPlayer.h"
 #include "game/core/GlobalsManager.h"
+#include "game/core/checkpoints/StageCheckpoint.h"
 #include "game/core/save/SaveManager.h"
 #include "game/player/SwitchHandAliases.h"
 #include "game/player/teleport/RotationalTeleportEnabler.h"
@@ -209,6 +210,21 @@ TEST_F(GettingAbout, AHeadInAWallIsTakenOutAfterFiveSeconds)
     EXPECT_LT(eyes().z, 0.1f);
     EXPECT_EQ(tint().a, 0);
     EXPECT_FALSE(Find("Countdown").isActiveSelf());
+}
+
+TEST_F(GettingAbout, AHeadLeavingAWallLeavesTheDarkOfALoadThatBeganMeanwhile)
+{
+    Load(R"({ "name": "Wall", "template": "common/scenery/Masonry", "position": [0, 1.5, 1.5], "scale": [3, 3, 1] })");
+    player.MoveHeadTo({0, eyes().y, 1.05f}, 0.2f);
+    StepSeconds(1);
+    ASSERT_EQ(tint().a, 1);
+
+    StageCheckpoint::JumpToSceneWithCheckpoint("Harbour", "Start", false);
+    Step(2);
+    player.MoveHeadTo({0, eyes().y, 0}, 0.2f);
+    StepSeconds(0.5f);
+    EXPECT_EQ(tint().a, 1) << "the level is unloaded in view";
+    EXPECT_EQ(Arrival(), "Harbour/Start");
 }
 
 TEST_F(GettingAbout, OnAWandThePadWalksWhenPressedAndTeleportsWhenPressedAhead)

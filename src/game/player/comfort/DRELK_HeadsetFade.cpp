@@ -21,14 +21,15 @@ bool DRELK_HeadsetFade::StartFadeIn(float seconds)
 
 void DRELK_HeadsetCollisionFade::StartFade()
 {
-    if (FadeSystem::instance())
-        FadeSystem::instance()->StartFadeOut(kBlack, blinkTransitionSpeed, 0);
+    FadeSystem* fades = FadeSystem::instance();
+    _ownFade = fades && fades->StartFadeOut(kBlack, blinkTransitionSpeed, 0) ? fades->acceptedCount() : 0;
 }
 
 void DRELK_HeadsetCollisionFade::EndFade()
 {
-    if (FadeSystem::instance())
-        FadeSystem::instance()->StartFadeIn(blinkTransitionSpeed, 0);
+    FadeSystem* fades = FadeSystem::instance();
+    if (const uint64_t own = std::exchange(_ownFade, 0); fades && own != 0 && own == fades->acceptedCount())
+        fades->StartFadeIn(blinkTransitionSpeed, 0);
 }
 
 }

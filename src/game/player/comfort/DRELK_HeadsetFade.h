@@ -11,10 +11,13 @@ class DRELK_HeadsetFade final : public HeadsetFade {
     bool StartFadeIn(float seconds) override;
 };
 
-/// Fades to black through the game's fade system, whatever colour it was given.
+/// Fades to black through the game's fade system, whatever colour it was given. It lifts only its own dark: a fade
+/// asked for while the head was inside, such as a level load's, is left to whoever asked for it.
 class DRELK_HeadsetCollisionFade final : public HeadsetCollisionFade {
     void StartFade() override;
     void EndFade() override;
+
+    uint64_t _ownFade = 0;  ///< The fade system's count of requests once it had taken this one, or 0 for none.
 };
 
 }
