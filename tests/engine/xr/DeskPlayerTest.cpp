@@ -93,6 +93,20 @@ TEST_F(AtTheDesk, AThingHeldByItsEdgeIsPutIntoASocketRightInside)
     EXPECT_LT(Distance(PutDown(), Vec3(10, 1.65f, -1.2f)), 0.03f);
 }
 
+TEST_F(AtTheDesk, AThingIsPutDownTurnedAsItWasHeld)
+{
+    Load(
+        R"({ "name": "Socket", "position": [10, 1.65, -1.2], "components": { "SphereCollider": { "radius": 0.06, "trigger": true } } })");
+    TakeBall();
+    Turn(90);
+    StepSeconds(1);
+    const Quat held = Find("Ball").transform().rotation();
+    Tap(DeskKey::Grab);
+    Quat put;
+    EXPECT_TRUE(StepUntil([&] { return !grips() || (put = Find("Ball").transform().rotation(), false); }, 0.5f));
+    EXPECT_LT(Angle(held, put), 1) << "it is not tipped over on its way";
+}
+
 TEST_F(AtTheDesk, AHeldButtonDragsAndTheWheelSetsTheDepth)
 {
     player->input.Press(DeskKey::Grab);

@@ -238,6 +238,10 @@ void DeskHand::Move(Vec3 goal, float aimDistance, float seconds)
     _local.position = MoveTowards(_local.position, Lerp(_local.position, goal, share), kTopSpeed * seconds);
     _timeAtGoal = Distance(_local.position, goal) < kArrived ? _timeAtGoal + seconds : 0;
 
+    // What is being put down arrives turned as the player last saw it.
+    if (_step == Step::PuttingDown)
+        return;
+
     // It aims at the crosshair, so that a beam or a shot lands there.
     const Vec3 aim = Ahead(std::max(aimDistance, _local.position.z + kRest.z)) - _local.position;
     _local.rotation = Slerp(_local.rotation, LookRotation(aim) * Euler(_wrist.y, 0, -_wrist.x), share);
