@@ -1,4 +1,5 @@
 #include "engine/data/Assets.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/lighting/Environment.h"
 #include "engine/sound/AudioMixer.h"
@@ -6,6 +7,7 @@
 #include "game/core/checkpoints/StageCheckpoint.h"
 #include "game/effects/FadeSystem.h"
 #include "game/effects/video/VaskVideoPlayer.h"
+#include "game/enemies/health/HealthBar.h"
 #include "support/GameTest.h"
 #include "support/Screenshot.h"
 #include "toolkit/controllables/DRELK_ArtificialRotator.h"
@@ -67,6 +69,31 @@ TEST_F(VaultClips, ItsMusicDropsAwayWhileTheLightsAreOutSoThatTheStatuesAreHeard
     EXPECT_LT(music.levels().volume, normal - 1);
     StepSeconds(1.2f);
     EXPECT_NEAR(music.levels().volume, normal, 0.1f);
+}
+
+class FoundryClips : public GameTest {};
+
+TEST_F(FoundryClips, TheFoundrysExitShutterShakesThePanOffTheRunwayInOnePiece)
+{
+    Boot("Foundry");
+    Travel("Foundry", "Fight");
+    const Transform& pan = Find("Loose iron/Pan").transform();
+    const Transform& hanger = Find("Loose iron/Hanger").transform();
+    const Vec3 hung = pan.position();
+    const float apart = Distance(pan.position(), hanger.position());
+    StepSeconds(1);
+    EXPECT_LT(Distance(pan.position(), hung), 0.01f) << "the hanger holds the pan up";
+
+    for (std::string_view name : {"Arena/Robot", "Arena/Shooter 1", "Arena/Shooter 2"}) {
+        StepSeconds(0.5f);
+        EXPECT_TRUE(Find<RigidBody>("Loose iron/Hanger").isKinematic()) << "it holds while " << name << " stands";
+        Find<HealthBar>(name).Kill(nullptr);
+    }
+    ASSERT_TRUE(StepUntil([&] { return !Find<RigidBody>("Loose iron/Hanger").isKinematic(); }, 3));
+    StepSeconds(3);
+    EXPECT_LT(pan.position().y, 0.5f) << "on the floor";
+    EXPECT_NEAR(Distance(pan.position(), hanger.position()), apart, 0.05f) << "welded";
+    EXPECT_LT(Distance(Horizontal(pan.position()), Horizontal(hung)), 2.5f) << "by the east wall, out of the way";
 }
 
 }
