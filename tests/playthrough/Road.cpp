@@ -4,6 +4,7 @@
 #include "game/core/checkpoints/StageCheckpoint.h"
 #include "game/core/loading/LoadGameScene.h"
 #include "game/core/menus/MenuSequence.h"
+#include "game/core/save/SaveGame.h"
 #include "game/core/state/GameState.h"
 #include "support/Screenshot.h"
 
@@ -108,11 +109,9 @@ std::map<std::string, std::string> Road::SaveFiles() const
 
 std::string Road::State()
 {
-    // A save that is being written is half a file; the state is what it holds once written.
-    const auto written = [&] {
-        return std::ranges::none_of(SaveFiles(), [](const auto& file) { return file.first.ends_with(".new"); });
-    };
-    EXPECT_TRUE(StepUntil(written, 5)) << "the save is never written";
+    // A save that is under way is half a file; the state is what it holds once written. Headless, the game finishes
+    // a save in a fixed number of frames, so waiting for that, and not for the file, keeps two runs in step.
+    EXPECT_TRUE(StepUntil([] { return !SaveGame::IsProcessing(); }, 5)) << "the save is never written";
     std::string text = checkpoint() + '\n';
     if (const GameState* state = GameState::instance())
         for (const auto& [name, value] : state->GetEnumerator())
