@@ -1,4 +1,5 @@
 #include "Road.h"
+#include "support/MemoryGame.h"
 
 #include "engine/render/lighting/Light.h"
 #include "engine/scene/Scenes.h"
@@ -106,47 +107,10 @@ void CrossFloorGrid(Road& road)
 
 // The memory game
 
-Transform& Lever(Road& road, int index)
-{
-    return road.Find(fmt::format("Memory game/Switch {}/Lever", index + 1)).transform();
-}
-
-int NearestSwitch(Road& road, Vec3 place)
-{
-    int nearest = 0;
-    for (int index = 1; index < 4; ++index)
-        if (Length(Lever(road, index).position() - place) < Length(Lever(road, nearest).position() - place))
-            nearest = index;
-    return nearest;
-}
-
-/// Which switch each glowing highlight stands over, in the order that they come on, until none has shone for a
-/// while.
-std::vector<int> WatchSequence(Road& road)
-{
-    constexpr float kFrame = 1.f / 72;
-    std::vector<int> seen;
-    float dark = 0;
-    for (int frame = 0; frame < 72 * 20 && (seen.empty() || dark < 1.2f); ++frame) {
-        bool lit = false;
-        for (Light* light : FindComponents<Light>()) {
-            if (light->name() != "Glow")
-                continue;
-            lit = true;
-            const int nearest = NearestSwitch(road, light->transform().position());
-            if (std::ranges::find(seen, nearest) == seen.end())
-                seen.push_back(nearest);
-        }
-        dark = lit ? 0 : dark + kFrame;
-        road.player.Wait(kFrame);
-    }
-    return seen;
-}
-
 void Throw(Road& road, int index)
 {
     const ScriptedPlayer& player = road.player;
-    const Transform& lever = Lever(road, index);
+    const Transform& lever = MemoryLever(index);
     player.Grab(lever.TransformPoint({0, -0.17f, 0}));
     player.Turn(lever.position(), lever.right(), 110);
     player.LetGo();
@@ -162,7 +126,7 @@ void WinMemoryGame(Road& road)
     ASSERT_TRUE(player.WalkTo({-5.3f, 0, 0.5f}));
     player.LookAt(road.Find("Memory game/Board").transform().position());
     for (int round = 0; round < 3; ++round) {
-        const std::vector<int> sequence = WatchSequence(road);
+        const std::vector<int> sequence = WatchMemorySequence(road.player);
         ASSERT_EQ(sequence.size(), size_t(round + 2)) << "round " << round;
         for (int control : sequence)
             Throw(road, control);

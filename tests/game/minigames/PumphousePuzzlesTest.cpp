@@ -4,6 +4,7 @@
 #include "game/minigames/LockGamePacMan.h"
 #include "game/minigames/SimonSaysGame.h"
 #include "support/GameTest.h"
+#include "support/MemoryGame.h"
 
 namespace qel {
 namespace {
@@ -96,14 +97,14 @@ protected:
         player.LookAt(Find("Memory game/Board").transform().position());
 
         for (int round = 0; round < 3; ++round) {
-            std::vector<int> sequence = WatchSequence();
+            std::vector<int> sequence = WatchMemorySequence(player);
             ASSERT_EQ(sequence.size(), size_t(round + 2)) << "round " << round;
             if (round == 1) {
                 // The second switch first is out of turn.
                 Throw(sequence[1]);
                 ASSERT_TRUE(StepUntil([&] { return IsLit("Memory game/Wrong lamp"); }, 2));
                 EXPECT_EQ(Failures("PumphouseMemoryFailures"), 1);
-                ASSERT_EQ(WatchSequence(), sequence) << "the round is shown again";
+                ASSERT_EQ(WatchMemorySequence(player), sequence) << "the round is shown again";
             }
             for (int control : sequence)
                 Throw(control);
@@ -143,42 +144,9 @@ protected:
 
     // The memory game
 
-    /// Which switch each glowing highlight stands over, in the order that they come on, until none has shone for a
-    /// while.
-    std::vector<int> WatchSequence()
-    {
-        std::vector<int> seen;
-        float dark = 0;
-        for (int frame = 0; frame < 72 * 20 && (seen.empty() || dark < 1.2f); ++frame) {
-            bool lit = false;
-            for (Light* light : FindComponents<Light>()) {
-                if (light->name() != "Glow")
-                    continue;
-                lit = true;
-                const int nearest = NearestSwitch(light->transform().position());
-                if (std::ranges::find(seen, nearest) == seen.end())
-                    seen.push_back(nearest);
-            }
-            dark = lit ? 0 : dark + 1.f / 72;
-            Step();
-        }
-        return seen;
-    }
-
-    int NearestSwitch(Vec3 place)
-    {
-        int nearest = 0;
-        for (int index = 1; index < 4; ++index)
-            if (Length(Lever(index).position() - place) < Length(Lever(nearest).position() - place))
-                nearest = index;
-        return nearest;
-    }
-
-    Transform& Lever(int index) { return Find(fmt::format("Memory game/Switch {}/Lever", index + 1)).transform(); }
-
     void Throw(int index)
     {
-        const Transform& lever = Lever(index);
+        const Transform& lever = MemoryLever(index);
         player.Grab(lever.TransformPoint({0, -0.17f, 0}));
         player.Turn(lever.position(), lever.right(), 110);
         player.LetGo();
