@@ -61,7 +61,9 @@ void JumpTargetSelector::Jump()
         return;
 
     const Ref<PlayableDirector> director = this->director();
-    if (!director || _cachedDirector != director) {
+    if (!director)
+        return;
+    if (_cachedDirector != director) {
         const TimelineClip* clip = FindClipFromPath(*director, _targetPointName);
         _cachedTimelineClip = clip ? std::optional(*clip) : std::nullopt;
         _cachedDirector = director;
