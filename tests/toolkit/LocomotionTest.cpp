@@ -9,6 +9,7 @@
 #include "toolkit/locomotion/HeadsetFade.h"
 #include "toolkit/locomotion/TunnelOverlay.h"
 #include "toolkit/pointers/DRELK_BezierPointerRenderer.h"
+#include "toolkit/rig/PlayerRig.h"
 
 namespace qel {
 namespace {
@@ -94,6 +95,18 @@ TEST_F(Locomotion, ATeleportLandsTheHeadOverTheSpotOnALedge)
     player.TeleportTo({0, 0, 0});
     player.TeleportTo({0, 3, 5});
     EXPECT_THAT(player.feet(), Near(Vec3(0, 0.8f, 4.72f), 0.05f)) << "aimed at a wall, the arc comes down before it";
+}
+
+TEST_F(Locomotion, ATeleportStandsOnTheFloorUnderTheTipOrKeepsItsHeightOverNothing)
+{
+    Start(R"({ "template": "test/Block", "position": [3, 0.5, 0], "scale": [2, 1, 2] })");
+    auto& teleporter = Find<HeightAdjustTeleport>();
+    const std::pair<Vec3, float> cases[] = {
+        {{3, 1.4f, 0}, 1}, {{100, 1.4f, 0}, 1}, {{0, 0.3f, 5}, 0}, {{-100, -2, 0}, 0}};
+    for (const auto& [tip, height] : cases) {
+        teleporter.ForceTeleport(tip);
+        EXPECT_NEAR(PlayerRig::playArea()->position().y, height, 0.001f) << tip.x << " " << tip.y;
+    }
 }
 
 TEST_F(Locomotion, APointTakesThePlayerToItselfUnlessAHandlerKnowsBetter)

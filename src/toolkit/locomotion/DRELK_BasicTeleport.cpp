@@ -142,9 +142,12 @@ float HeightAdjustTeleport::GetTeleportHeight(Vec3 tip) const
     if (!snapToNearestFloor)
         return tip.y + parentOffset();
 
-    // From a little above, because a ray does not see the surface that it starts on.
-    const auto floor = CustomRaycaster::Raycast(customRaycast.get(), {tip + kUp * 0.1f, -PlayerRig::playArea()->up()});
-    return (floor ? floor->point.y : DRELK_BasicTeleport::GetTeleportHeight(tip)) + parentOffset();
+    // From a little above, because a ray does not see the surface that it starts on. The drop is measured along the
+    // play area's down, which is the world's unless something tilts the rig.
+    constexpr float kRaise = 0.1f;
+    const auto floor =
+        CustomRaycaster::Raycast(customRaycast.get(), {tip + kUp * kRaise, -PlayerRig::playArea()->up()});
+    return (floor ? tip.y + kRaise - floor->distance : DRELK_BasicTeleport::GetTeleportHeight(tip)) + parentOffset();
 }
 
 }

@@ -2,6 +2,7 @@
 #include "engine/sound/Audio.h"
 #include "engine/sound/AudioMixer.h"
 #include "engine/timeline/PlayableDirector.h"
+#include "game/audio/SoundEffectGroupData.h"
 #include "game/audio/music/MusicSystem.h"
 #include "game/core/state/GameState.h"
 #include "support/GameTest.h"
@@ -57,6 +58,19 @@ TEST_F(ShippedSound, TheMusicsStemsLoopWithoutASeamAndLastWholeBars)
         const auto [within, seam] = Steps(*Assets::Load<AudioClip>(fmt::format("common/audio/sounds/{}", ambience)));
         EXPECT_LE(seam, within) << ambience;
     }
+}
+
+TEST_F(ShippedSound, SoundsOfOneChannelClassShareOneLimit)
+{
+    Launch();
+    const auto& bank = *Assets::Load<SoundEffectGroupData>("common/audio/Bank");
+    std::map<std::string, const SoundEffectChannelClassData*, std::less<>> classes;
+    for (const auto& [name, sound] : bank._dictionary)
+        if (const ChannelClassPtr& channelClass = sound._channelClass) {
+            EXPECT_EQ(classes.try_emplace(channelClass->name(), channelClass.get()).first->second, channelClass.get())
+                << name.value();
+        }
+    EXPECT_FALSE(classes.empty());
 }
 
 TEST_F(ShippedSound, EachPlaceHasItsMusicAndNothingClips)

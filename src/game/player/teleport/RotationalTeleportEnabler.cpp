@@ -59,6 +59,7 @@ void RotationalTeleportEnabler::OnFrame()
     if (std::exchange(_needsSetActive, false))
         SetActiveStation(_needsSetActiveStation);
 
+    // The stick works the menu while one is open, and must not step the player about behind it.
     const bool isInMenu = SwitchHandAliases::instance() && SwitchHandAliases::instance()->isOverridden();
     if (_stationIndex >= 0 && (_leftDown || _rightDown) && _teleport && !isInMenu) {
         SetActiveStation((_stationIndex + count() + (_leftDown ? -1 : 1)) % count());
@@ -146,6 +147,8 @@ void ActivateTeleportGroup::OnFirstFrame()
     auto* marker = GetComponent<DestinationMarker>();
     if (!marker)
         return LogMissingComponent(*this, type().name, "DestinationMarker");
+    if (!_teleportGroup)
+        return Log::Error(*this, "ActivateTeleportGroup has no _teleportGroup to hand the teleport on to");
 
     if (!_teleport)
         _teleport = FindComponent<FlexibleTeleporter>();
