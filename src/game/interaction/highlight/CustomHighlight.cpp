@@ -19,6 +19,8 @@ void AddCopy(Component& original, Object& inactive)
     original.type().CopyFields({}, dynamic_cast<void*>(&original), dynamic_cast<void*>(&copy));
 }
 
+/// One sub-mesh of all of them. The vertices stay where they are: the copy is drawn where its source is, and vertices
+/// moved into the world as well would be placed twice.
 std::shared_ptr<Mesh> Merged(const Mesh& mesh)
 {
     return std::make_shared<Mesh>(
