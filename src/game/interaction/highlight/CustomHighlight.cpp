@@ -19,6 +19,8 @@ void AddCopy(Component& original, Object& inactive)
     original.type().CopyFields({}, dynamic_cast<void*>(&original), dynamic_cast<void*>(&copy));
 }
 
+/// One sub-mesh of all of them. The vertices stay where they are: the copy is drawn where its source is, and vertices
+/// moved into the world as well would be placed twice.
 std::shared_ptr<Mesh> Merged(const Mesh& mesh)
 {
     return std::make_shared<Mesh>(
@@ -66,22 +68,14 @@ void CustomHighlight::ResetHighlighter()
         return;
     DeleteExistingHighlightModels();
     ResetHighlighterWithCustomModels();
-    if (!highlightModels.empty())
-        return;
-
-    if (const auto* first = objectToAffect->GetComponentInChildren<MeshRenderer>())
-        CreateHighlightModel(*first);
-    else
-        LogMissingComponent(*this, "DRELK_OutlineObjectCopyHighlighter", "Renderer", "the same or child",
-                            " to add the highlighter to");
+    if (highlightModels.empty())
+        CreateHighlightModel(nullptr);
 }
 
 void CustomHighlight::ResetHighlighterWithCustomModels()
 {
     for (const Ref<Object>& model : customOutlineModels)
-        if (model && (model->isActiveSelf() || !ignoreInactiveCustomModels))
-            if (const auto* source = model->GetComponentInChildren<MeshRenderer>(Inactive::Include))
-                CreateHighlightModel(*source);
+        CreateHighlightModel(model.get());
 }
 
 void CustomHighlight::DeleteExistingHighlightModels()
@@ -98,8 +92,23 @@ void CustomHighlight::DeleteExistingHighlightModels()
     }
 }
 
-void CustomHighlight::CreateHighlightModel(const Renderer& source)
+const MeshRenderer* CustomHighlight::SourceOf(const Object* model) const
 {
+    const MeshRenderer* source = model && (model->isActiveSelf() || !ignoreInactiveCustomModels)
+                                     ? model->GetComponentInChildren<MeshRenderer>(Inactive::Include)
+                                     : nullptr;
+    // A model that is gone, or skipped, stands for the object's own.
+    return source ? source : objectToAffect->GetComponentInChildren<MeshRenderer>();
+}
+
+void CustomHighlight::CreateHighlightModel(const Object* customModel)
+{
+    const MeshRenderer* found = SourceOf(customModel);
+    if (!found)
+        return LogMissingComponent(*this, "DRELK_OutlineObjectCopyHighlighter", "Renderer", "the same or child",
+                                   " to add the highlighter to");
+
+    const MeshRenderer& source = *found;
     Object& model = objectToAffect->AddChild(objectToAffect->name() + "_HighlightModel");
     model.SetActive(false);
     model.setLayer(source.object().layer());

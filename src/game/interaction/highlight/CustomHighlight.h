@@ -5,6 +5,7 @@
 namespace qel {
 
 class Material;
+class MeshRenderer;
 class Renderer;
 
 /// Highlights an object by showing copies of its meshes that glow where they turn away from the eye.
@@ -27,7 +28,9 @@ private:
     void ResetHighlighterWithCustomModels();
     void SetOptions(const Options& options);
     void DeleteExistingHighlightModels();
-    void CreateHighlightModel(const Renderer& source);
+    /// Of one of the custom models, or else of the object's first renderer.
+    const MeshRenderer* SourceOf(const Object* model) const;
+    void CreateHighlightModel(const Object* customModel);
     void ShowModels(bool show) const;
 
     // How far a surface is turned away, in 0..1, where its glow starts and where it is full.

@@ -66,6 +66,7 @@ void VaskSnapDropZone::OnTriggerStay(Collider& collider)
         return;
     if (enableStay)
         CheckCanSnap(*interactable);
+    // Only a candidate of the zone: another object inside it would otherwise be made to hover, and snap.
     if (willSnap() && &interactable->object() == &collider.object() && IsCurrentValidSnapObject(*interactable))
         interactable->SetZoneHover(*this, ValidSnapAngle(*interactable));
 }
@@ -110,6 +111,7 @@ void VaskSnapDropZone::AddCurrentValidSnapObject(DRELK_InteractableObject& inter
         DRELK_SnapDropZone::AddCurrentValidSnapObject(interactable);
     if (!_highlightSetToHoveringObject)
         return;
+    // A ghost that is of another object would stay when that object leaves, as it is no longer the one remembered.
     if (_highlightObject && _currentHighlight != &interactable.object())
         DeleteHighlightObject();
     _currentHighlight = interactable.object();

@@ -93,7 +93,28 @@ void ColliderTriggerBehaviour::DestroyCollisionEvents()
 
 bool ColliderTriggerBehaviour::AreCollisionEventsValid() const
 {
-    return !_collisionTransforms.empty() && _collisionTransforms == FindWatched();
+    if (_collisionTransforms.empty())
+        return false;
+    if (asset()._targetMode == ColliderTriggerAsset::Mode::Custom)
+        return true;
+
+    const Transform* headset = PlayerRig::headset();
+    const auto isOnHead = [&](const Transform* watched) { return watched && headset && watched->IsChildOf(*headset); };
+    const auto& watched = _collisionTransforms;
+    switch (asset()._playerPart) {
+        using enum ColliderTriggerAsset::PlayerPart;
+    case Headset: return isOnHead(watched[0].get());
+    case LeftController: return watched[0] == HandBody(Hand::Left);
+    case RightController: return watched[0] == HandBody(Hand::Right);
+    case AnyController:
+        return watched.size() == 2 && watched[0] == HandBody(Hand::Left) && watched[1] == HandBody(Hand::Right);
+    case Anything:
+        // Only what it does watch must still be the player's.
+        return watched.size() == 3 && (!watched[0] || isOnHead(watched[0].get())) &&
+               (!watched[1] || watched[1] == HandBody(Hand::Left)) &&
+               (!watched[2] || watched[2] == HandBody(Hand::Right));
+    }
+    return true;
 }
 
 void ColliderTriggerBehaviour::AddNotifiers()

@@ -103,7 +103,7 @@ void SoundEffectBehaviour::OnBehaviourEnter(const PlayableFrame&)
     if (!_audioSource)
         return Log::Info("SoundEffectBehaviour: No audiosource present on director {}!", director().object().name());
 
-    _source = _audioSource->GetComponentInChildren<AudioSource>(Inactive::Include);
+    _source = _audioSource->GetComponentInChildren<AudioSource>();
     if (!_source) {
         const TemplatePtr prefab = Assets::LoadResource<Template>("PositionalSoundEffectSourcePrefab");
         Placement placement;
