@@ -198,6 +198,45 @@ TEST_F(Stealth, ASeenPlayerIsChasedAndShotAndTheGroupAlertSparesTheDead)
     EXPECT_TRUE(StateOf("Mate").starts_with("Patrol"));
 }
 
+TEST_F(Stealth, AChargedShotGrowsAtItsRootAndIsDroppedByADeath)
+{
+    // Both carry lifetimes that would outlast the test, so the manager's list shows what it was given.
+    Write("test/Charge", R"({ "type": "Template", "position": [0, 0.2, 0],
+        "components": { "LifetimeObject": { "_lifetimeDuration": 100 } } })");
+    Write("test/ChargedShot", R"({ "type": "Template", "template": "test/Shot",
+        "components": { "Projectile": { "_damageHitPoints": 7 }, "LifetimeObject": { "_lifetimeDuration": 100 } } })");
+    StartStealth(std::string(kPosts) +
+                 Loader("Loader", {0, 0, 8}, 180, "Post",
+                        R"(, "_chargeProjectilePrefab": "test/ChargedShot", "_chargeProjectileChargeUp": "test/Charge",
+                             "_chargeProjectilChargeUpRoot": "Loader/Eye", "_chargeTime": 0.5)") +
+                 R"(, { "name": "Lifetime", "components": { "LifetimeObjectManager": {} } })");
+    BePlayerSeen().StartAttactingAttention();
+    ASSERT_TRUE(StepUntil([&] { return StateOf().starts_with("Chase"); }, 3));
+    const auto charged = [&] {
+        return std::ranges::count_if(FindComponents<Projectile>(),
+                                     [](const Projectile* shot) { return shot->damageHitPoints() == 7; });
+    };
+    const auto chargeUp = [&] { return Find("Loader/Eye").childCount(); };
+    auto& manager = Find<LifetimeObjectManager>("Lifetime");
+
+    agent().StartChargeAttack();
+    ASSERT_EQ(chargeUp(), 1);
+    EXPECT_EQ(Find("Loader/Eye").child(0).transform().localPosition(), Vec3(0, 0.2f, 0));
+    EXPECT_EQ(manager.lifetimeObjectCount(), 1);
+    ASSERT_TRUE(StepUntil([&] { return charged() == 1; }, 1));
+    Step(2);
+    // The shot is the manager's to parent, not to sweep; the charge-up is gone.
+    EXPECT_EQ(chargeUp(), 0);
+    EXPECT_EQ(manager.lifetimeObjectCount(), 0);
+
+    // Started in the frame of the death, it fires nothing and leaves nothing.
+    agent().StartChargeAttack();
+    Find<HealthBar>("Loader").Kill(nullptr);
+    StepSeconds(1);
+    EXPECT_EQ(charged(), 1);
+    EXPECT_EQ(chargeUp(), 0);
+}
+
 TEST_F(Stealth, APlayerWhoHidesLongEnoughIsLost)
 {
     StartStealth(std::string(kPosts) + Loader("Loader", {0, 0, 8}, 180, "Post") + R"(,

@@ -145,7 +145,7 @@ void BallBotAgent::UpdateWeapon()
     if (!_firingPattern.ShouldFire() || !_weaponProjectilePrefab)
         return;
     Object& shot = LifetimeObjectManager::Spawn(_lifetimeObjectManager.get(), _weaponProjectilePrefab, gun,
-                                                _gunTransform->rotation(), true);
+                                                _gunTransform->rotation(), false);
     if (auto* projectile = shot.GetComponent<Projectile>()) {
         projectile->setFiringObject(&transform());
         projectile->setLifetimeObjectManager(_lifetimeObjectManager.get());

@@ -383,7 +383,7 @@ void StealthAgent::FireAt(const StealthObject& target, int fireIndex, float forc
     const Vec3 muzzle = _weaponFireOrigin->position();
     Vec3 euler = EulerAngles(LookRotation(Normalised(target.transform().position() - muzzle)));
     euler.y += Random::Range(-jitter, jitter);
-    Object& shot = LifetimeObjectManager::Spawn(_lifetimeObjectManager.get(), prefab, muzzle, Euler(euler), true);
+    Object& shot = LifetimeObjectManager::Spawn(_lifetimeObjectManager.get(), prefab, muzzle, Euler(euler), false);
     if (auto* projectile = shot.GetComponent<Projectile>()) {
         projectile->setFiringObject(&transform());
         projectile->setLifetimeObjectManager(_lifetimeObjectManager.get());
@@ -402,9 +402,10 @@ Routine StealthAgent::FireChargedShot()
     const Ref<StealthObject> target = _currentState ? _currentState->currentTarget() : nullptr;
     Ref<Object> chargeUp;
     if (_chargeProjectileChargeUp) {
+        // Under its root it keeps the place that it was authored with there.
         Transform* root = _chargeProjectilChargeUpRoot.get();
-        Object& copy = Instantiate(_chargeProjectileChargeUp, {root ? root->position() : transform().position(),
-                                                               root ? root->rotation() : transform().rotation(), root});
+        Object& copy = root ? Instantiate(_chargeProjectileChargeUp, {.parent = root})
+                            : Instantiate(_chargeProjectileChargeUp, {transform().position(), transform().rotation()});
         if (_lifetimeObjectManager)
             _lifetimeObjectManager->AddLifetimeObject(copy);
         chargeUp = &copy;
