@@ -126,8 +126,8 @@ private:
     template <class F>
     static std::shared_ptr<void> Wrap(F function)
     {
-        Callable* callable = new Wrapper<F>(std::move(function));
-        return std::shared_ptr<void>(callable);
+        // Kept as a Callable, which is what a raise casts it back to, in one allocation with its count.
+        return std::shared_ptr<Callable>(std::make_shared<Wrapper<F>>(std::move(function)));
     }
 };
 
