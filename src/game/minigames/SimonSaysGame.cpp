@@ -365,6 +365,8 @@ Routine SimonSaysGame::ProcessGameplayImpl()
             _correctControlSoundEffectName.Play(transform());
         }
 
+        // A round without a limit leaves both displays alone: its director would be scrubbed to a time divided by 0,
+        // and its text would count below zero.
         if (round.timeLimit > 0) {
             if (_timeLimitTimeline)
                 _timeLimitTimeline->setTime(_timeLimitTimeline->duration() * elapsed / round.timeLimit);

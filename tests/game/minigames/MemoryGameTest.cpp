@@ -91,6 +91,25 @@ TEST_F(MemoryGame, AFinalRoundThatFailsWithoutARepeatEndsTheGameUnwon)
     }
 }
 
+TEST_F(MemoryGame, AKeptListStartsTheNextRoundAndTheFinalControlEndsItEvenAsARepeat)
+{
+    // Round 2 never draws control 1, so only the kept list can hold it. Four unique of three cannot be had: it draws
+    // on to its limit and takes a repeat, and its last is control 0 all the same.
+    StartWith(R"("numControls": 3, "uniqueControls": true }, { "highlightShowTime": 0.2, "numControls": 4,
+                 "uniqueControls": true, "keepPreviousRoundList": true, "ignoreRandomControl": 1,
+                 "finalControlIndex": 0)");
+    const std::vector<int> first = game().roundControl();
+    ASSERT_TRUE(StepUntil([&] { return game().state() == SimonSaysGame::State::Gameplay; }, 3));
+    for (const int control : first)
+        Work(control);
+    ASSERT_TRUE(StepUntil([&] { return game().state() == SimonSaysGame::State::Highlight; }, 3));
+
+    const std::vector<int> second = game().roundControl();
+    ASSERT_EQ(second.size(), 4u);
+    EXPECT_EQ(std::vector(second.begin(), second.begin() + 3), first);
+    EXPECT_EQ(second.back(), 0);
+}
+
 TEST_F(MemoryGame, WithoutATimeLimitARoundWaitsForThePlayer)
 {
     StartWith(R"("numControls": 1, "timeLimit": 0)");
