@@ -1,8 +1,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/lighting/Light.h"
+#include "game/audio/SoundEffectSystem.h"
 #include "support/GameTest.h"
 #include "support/Near.h"
+#include "toolkit/grab/DRELK_InteractableObject.h"
 
 namespace qel {
 namespace {
@@ -32,7 +34,16 @@ TEST_F(HarbourProps, AJarSurvivesBeingSetDownButNotBeingThrownDown)
 {
     ASSERT_TRUE(player.WalkTo({-2.3f, 0, 2.75f}));
     const Vec3 jar = PositionOf("Jar");
+    player.Reach(jar + kUp * 0.15f);
+    player.driver().TakePulses();
     player.Grab(jar + kUp * 0.15f);
+    // It clinks in the hand, and the hand feels it.
+    EXPECT_EQ(SoundEffectSystem::instance()->GetChannelCountForObject(Find("Jar").transform()), 1);
+    EXPECT_THAT(
+        player.driver().TakePulses(),
+        testing::Contains(testing::AllOf(testing::Field(&ScriptedDriver::Pulse::hand, ScriptedPlayer::kMainHand),
+                                         testing::Field(&ScriptedDriver::Pulse::strength, 0.5f))));
+
     player.Reach(player.feet() + Vec3(0.3f, 0.2f, 0.3f), ScriptedPlayer::kMainHand, 1);
     player.LetGo();
     player.Wait(1);
@@ -49,6 +60,20 @@ TEST_F(HarbourProps, AJarSurvivesBeingSetDownButNotBeingThrownDown)
     player.Reach(PositionOf("Jar/Shards/Jar foot") + kUp * 0.05f);
     player.Wait(0.5f);
     EXPECT_LT(Find<Renderer>("Jar_HighlightModel").sharedMaterial()->GetColour("_HighlightColor").a, 0.05f);
+}
+
+TEST_F(HarbourProps, AJarBrokenInTheHandLeavesItAndLiesWhereItBroke)
+{
+    ASSERT_TRUE(player.WalkTo({-2.3f, 0, 2.75f}));
+    const Vec3 jar = PositionOf("Jar");
+    player.Grab(jar + kUp * 0.15f);
+    player.Reach(player.feet() + Vec3(0.3f, 0.3f, 0.3f), ScriptedPlayer::kMainHand, 0.2f);
+    ASSERT_FALSE(Find("Jar/Whole").isActiveSelf());
+    EXPECT_FALSE(Find<DRELK_InteractableObject>("Jar").isGrabbed());
+
+    player.Wait(2);
+    EXPECT_GT(PositionOf("Jar").y, 0.8f);
+    EXPECT_GT(PositionOf("Jar/Shards/Jar foot").y, -0.05f);
 }
 
 TEST_F(HarbourProps, TheHandLampIsShortInItsBracket)
