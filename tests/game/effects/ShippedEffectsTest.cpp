@@ -32,6 +32,20 @@ TEST_F(ShippedEffects, TheHarbourIsGradedWhereThePlayerStandsAndItsGuideSpeaksOn
     EXPECT_EQ(shown()->name(), "SeaWall");
 }
 
+TEST_F(ShippedEffects, ALevelWithThePlayersHealthIsGradedThroughIt)
+{
+    // The health takes the grading over, so the level's own table is the one it shows at full health.
+    const auto shown = [] { return Graphics::Get().globals.GetTexture("_ColourGradingLUT0"); };
+    Boot("Foundry");
+    StepSeconds(1.2f);
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(shown()->name(), "Hall");
+
+    Travel("Vault", "Start");
+    StepSeconds(1.2f);
+    EXPECT_EQ(shown()->name(), "Deep");
+}
+
 TEST_F(ShippedEffects, TheVaultsTimeTearShowsTheProbeNearestThePlayer)
 {
     Boot("Vault");
