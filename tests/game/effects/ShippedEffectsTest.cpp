@@ -1,4 +1,5 @@
 #include "engine/data/Assets.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/OcclusionPortal.h"
@@ -44,6 +45,15 @@ TEST_F(ShippedEffects, ALevelWithThePlayersHealthIsGradedThroughIt)
     Travel("Vault", "Start");
     StepSeconds(1.2f);
     EXPECT_EQ(shown()->name(), "Deep");
+}
+
+TEST_F(ShippedEffects, TheFoundrysEmbersDriftAroundThePlayerWhereverTheyGo)
+{
+    Boot("Foundry");
+    ASSERT_TRUE(player.WalkTo(player.feet() + Vec3(1, 0, 4)));
+    const Vec3 embers = Find("Embers").transform().position();
+    EXPECT_LT(Distance(Horizontal(embers), Horizontal(player.feet())), 0.3f);
+    EXPECT_GT(Find<ParticleSystem>("Embers").particleCount(), 20);
 }
 
 TEST_F(ShippedEffects, TheVaultsTimeTearShowsTheProbeNearestThePlayer)
