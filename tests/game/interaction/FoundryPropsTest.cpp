@@ -1,4 +1,5 @@
 #include "engine/render/lighting/Light.h"
+#include "engine/ui/Label.h"
 #include "support/GameTest.h"
 #include "toolkit/controllables/DRELK_BaseControllable.h"
 
@@ -12,6 +13,7 @@ protected:
 
 TEST_F(FoundryProps, TheBellowsButtonFansTheFurnaceForAsLongAsItIsHeldIn)
 {
+    EXPECT_EQ(Find<Label>("Hall/Cupola 1/Bellows plaque/Name").text(), "Bellows");
     const Transform& button = Find("Hall/Cupola 1/Bellows button").transform();
     const Light& glow = Find<Light>("Hall/Cupola 1/Glow");
     const Vec3 front = button.position() - button.forward() * 0.3f;
