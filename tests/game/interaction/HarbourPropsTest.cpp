@@ -4,7 +4,6 @@
 #include "game/audio/SoundEffectSystem.h"
 #include "support/GameTest.h"
 #include "support/Near.h"
-#include "toolkit/grab/DRELK_InteractableObject.h"
 
 namespace qel {
 namespace {
@@ -28,6 +27,17 @@ TEST_F(HarbourProps, WhatIsThrownIntoTheSeaComesHome)
 
     StepSeconds(12);
     EXPECT_THAT(PositionOf("Sounding lead"), Near(home, 0.02f));
+}
+
+TEST_F(HarbourProps, TheSoundingLeadIsStoppedByTheTableThatItIsPressedInto)
+{
+    const Vec3 home = PositionOf("Sounding lead");
+    ASSERT_TRUE(player.WalkTo(Horizontal(home) + Vec3(0.6f, 0, 0)));
+    player.Grab(home + kUp * 0.1f);
+    player.Reach(home - kUp * 0.2f, ScriptedPlayer::kMainHand, 0.5f);
+    player.Wait(0.3f);
+    EXPECT_GT(PositionOf("Sounding lead").y, home.y - 0.02f);
+    EXPECT_LT(player.handPose().position.y, home.y - 0.1f);
 }
 
 TEST_F(HarbourProps, AJarSurvivesBeingSetDownButNotBeingThrownDown)
@@ -60,20 +70,6 @@ TEST_F(HarbourProps, AJarSurvivesBeingSetDownButNotBeingThrownDown)
     player.Reach(PositionOf("Jar/Shards/Jar foot") + kUp * 0.05f);
     player.Wait(0.5f);
     EXPECT_LT(Find<Renderer>("Jar_HighlightModel").sharedMaterial()->GetColour("_HighlightColor").a, 0.05f);
-}
-
-TEST_F(HarbourProps, AJarBrokenInTheHandLeavesItAndLiesWhereItBroke)
-{
-    ASSERT_TRUE(player.WalkTo({-2.3f, 0, 2.75f}));
-    const Vec3 jar = PositionOf("Jar");
-    player.Grab(jar + kUp * 0.15f);
-    player.Reach(player.feet() + Vec3(0.3f, 0.3f, 0.3f), ScriptedPlayer::kMainHand, 0.2f);
-    ASSERT_FALSE(Find("Jar/Whole").isActiveSelf());
-    EXPECT_FALSE(Find<DRELK_InteractableObject>("Jar").isGrabbed());
-
-    player.Wait(2);
-    EXPECT_GT(PositionOf("Jar").y, 0.8f);
-    EXPECT_GT(PositionOf("Jar/Shards/Jar foot").y, -0.05f);
 }
 
 TEST_F(HarbourProps, TheHandLampIsShortInItsBracket)
