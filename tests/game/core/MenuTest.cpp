@@ -189,10 +189,17 @@ TEST_F(Menus, TheTitleShowsItsMarkOnlyOnceASavedGameHasBeenFinished)
         player.Wait(1);
         return Find<Image>(mark).tint.a;
     };
+    const auto stickDownFromQuit = [&] {
+        LowerHands();
+        Interface::Get().setSelection(&Find<Button>(std::string(kTitle) + "Quit"));
+        player.PushStick({0, -1}, 0.2f);
+        return Interface::Get().selection();
+    };
     Boot();
     AwaitTitle();
     EXPECT_FALSE(isUsable(mark));
     EXPECT_LT(markAlpha(), 0.05f);
+    EXPECT_EQ(stickDownFromQuit(), &Find<Button>(std::string(kTitle) + "Quit"));
 
     ClickOn(std::string(kTitle) + "New game");
     ASSERT_EQ(ArrivalFromTitle(), "Harbour/Start");
@@ -205,6 +212,7 @@ TEST_F(Menus, TheTitleShowsItsMarkOnlyOnceASavedGameHasBeenFinished)
     AwaitTitle();
     EXPECT_TRUE(isUsable(mark));
     EXPECT_GT(markAlpha(), 0.95f);
+    EXPECT_EQ(stickDownFromQuit(), &Find<Button>(mark)) << "the stick reaches it too";
 }
 
 TEST_F(Menus, OnlyTheArcadeButtonStartsAnArcadeRun)
@@ -338,9 +346,13 @@ TEST_F(Menus, TheMenusAreWorkedByStick)
     player.Click(One);
     EXPECT_EQ(ValueOf("Turning"), "Smooth");
 
-    // Down past the hidden row, to the one that took its place.
+    // Down past the hidden row, to the one that took its place, which the links now name.
     player.PushStick({0, -1}, 0.2f);
     EXPECT_EQ(Interface::Get().selection(), &Find<Button>(std::string(kRows) + "Turning speed/Next"));
+    EXPECT_EQ(Find<Button>(std::string(kRows) + "Turning/Next").navigation.down.get(),
+              &Find<Button>(std::string(kRows) + "Turning speed/Next"));
+    EXPECT_EQ(Find<Button>(std::string(kRows) + "Walking speed/Previous").navigation.up.get(),
+              &Find<Button>(std::string(kRows) + "Turning speed/Previous"));
 }
 
 TEST_F(Menus, LosingFocusPausesOnceTheGameHasRunAWhileAndTheViewIsClear)

@@ -1,4 +1,5 @@
 #include "engine/data/Assets.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/OcclusionPortal.h"
@@ -30,6 +31,29 @@ TEST_F(ShippedEffects, TheHarbourIsGradedWhereThePlayerStandsAndItsGuideSpeaksOn
     Travel("Harbour", "SeaGate");
     StepSeconds(1.2f);
     EXPECT_EQ(shown()->name(), "SeaWall");
+}
+
+TEST_F(ShippedEffects, ALevelWithThePlayersHealthIsGradedThroughIt)
+{
+    // The health takes the grading over, so the level's own table is the one it shows at full health.
+    const auto shown = [] { return Graphics::Get().globals.GetTexture("_ColourGradingLUT0"); };
+    Boot("Foundry");
+    StepSeconds(1.2f);
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(shown()->name(), "Hall");
+
+    Travel("Vault", "Start");
+    StepSeconds(1.2f);
+    EXPECT_EQ(shown()->name(), "Deep");
+}
+
+TEST_F(ShippedEffects, TheFoundrysEmbersDriftAroundThePlayerWhereverTheyGo)
+{
+    Boot("Foundry");
+    ASSERT_TRUE(player.WalkTo(player.feet() + Vec3(1, 0, 4)));
+    const Vec3 embers = Find("Embers").transform().position();
+    EXPECT_LT(Distance(Horizontal(embers), Horizontal(player.feet())), 0.3f);
+    EXPECT_GT(Find<ParticleSystem>("Embers").particleCount(), 20);
 }
 
 TEST_F(ShippedEffects, TheVaultsTimeTearShowsTheProbeNearestThePlayer)

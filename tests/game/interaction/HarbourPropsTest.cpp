@@ -1,6 +1,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/lighting/Light.h"
+#include "game/audio/SoundEffectSystem.h"
 #include "support/GameTest.h"
 #include "support/Near.h"
 
@@ -28,11 +29,31 @@ TEST_F(HarbourProps, WhatIsThrownIntoTheSeaComesHome)
     EXPECT_THAT(PositionOf("Sounding lead"), Near(home, 0.02f));
 }
 
+TEST_F(HarbourProps, TheSoundingLeadIsStoppedByTheTableThatItIsPressedInto)
+{
+    const Vec3 home = PositionOf("Sounding lead");
+    ASSERT_TRUE(player.WalkTo(Horizontal(home) + Vec3(0.6f, 0, 0)));
+    player.Grab(home + kUp * 0.1f);
+    player.Reach(home - kUp * 0.2f, ScriptedPlayer::kMainHand, 0.5f);
+    player.Wait(0.3f);
+    EXPECT_GT(PositionOf("Sounding lead").y, home.y - 0.02f);
+    EXPECT_LT(player.handPose().position.y, home.y - 0.1f);
+}
+
 TEST_F(HarbourProps, AJarSurvivesBeingSetDownButNotBeingThrownDown)
 {
     ASSERT_TRUE(player.WalkTo({-2.3f, 0, 2.75f}));
     const Vec3 jar = PositionOf("Jar");
+    player.Reach(jar + kUp * 0.15f);
+    player.driver().TakePulses();
     player.Grab(jar + kUp * 0.15f);
+    // It clinks in the hand, and the hand feels it.
+    EXPECT_EQ(SoundEffectSystem::instance()->GetChannelCountForObject(Find("Jar").transform()), 1);
+    EXPECT_THAT(
+        player.driver().TakePulses(),
+        testing::Contains(testing::AllOf(testing::Field(&ScriptedDriver::Pulse::hand, ScriptedPlayer::kMainHand),
+                                         testing::Field(&ScriptedDriver::Pulse::strength, 0.5f))));
+
     player.Reach(player.feet() + Vec3(0.3f, 0.2f, 0.3f), ScriptedPlayer::kMainHand, 1);
     player.LetGo();
     player.Wait(1);

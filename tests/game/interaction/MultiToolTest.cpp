@@ -84,6 +84,17 @@ TEST_F(MultiTool, AOneShotTargetWorksOnce)
     EXPECT_FALSE(Find<Collider>("Mark").isEnabled());
 }
 
+TEST_F(MultiTool, ItsBeamIsThickEnoughThatANearMissStillCounts)
+{
+    StartWith("");
+    player.Aim(kTarget + kRight * 0.17f);  // past the edge of the mark, by less than the beam's radius
+    Work(0.5f);
+    EXPECT_EQ(TakeJournal(), "start stop ");
+    player.Aim(kTarget + kRight * 0.25f);
+    Work(0.5f);
+    EXPECT_EQ(TakeJournal(), "");
+}
+
 TEST_F(MultiTool, ARepeatedTargetIsCompleteUntilTheUseEnds)
 {
     StartWith(R"("GenericKyrelProbexInteraction": { "_mode": "Repeated" })");

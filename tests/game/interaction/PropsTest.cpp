@@ -9,6 +9,7 @@
 #include "support/Screenshot.h"
 #include "support/ToolkitTest.h"
 #include "toolkit/controllables/DRELK_BaseControllable.h"
+#include "toolkit/grab/DRELK_InteractableObject.h"
 #include "toolkit/snap/DRELK_SnapDropZone.h"
 
 namespace qel {
@@ -162,6 +163,24 @@ TEST_F(Props, OnlyAHardImpactSoundsAndBreaks)
         EXPECT_EQ(Find("Whole").isActiveSelf(), !breaks);
         EXPECT_EQ(body.isKinematic(), breaks);
     }
+}
+
+TEST_F(Props, WhatBreaksInATrackingHandLeavesItAndStaysWhereItBroke)
+{
+    Start(R"({ "template": "common/audio/SoundEffects" },
+             { "name": "Table", "template": "test/Block", "position": [0, 0.5, 0.9] },
+             { "name": "Jar", "template": "test/Prop", "position": [0, 1.05, 0.6], "children": [{ "name": "Whole" }, { "name": "Shards" }],
+               "components": { "TrackingGrabAttach": {}, "CollisionResponse": {
+                   "_minimumBreakVelocity": 1, "_unbrokenObject": "./Whole", "_brokenObject": "./Shards" } } })");
+    player.Grab({0, 1.05f, 0.6f});
+    player.Reach({0, 1.2f, 0.6f});
+    player.Reach({0, 0.6f, 0.6f}, Hand::Right, 0.1f);
+    ASSERT_TRUE(Find("Shards").isActiveSelf());
+    EXPECT_FALSE(Find<DRELK_InteractableObject>("Jar").isGrabbed());
+
+    // The hand gave back the body that it took, which has no collider now to stop it falling.
+    player.Wait(1);
+    EXPECT_GT(PositionOf("Jar").y, 0.95f);
 }
 
 TEST_F(Props, AClothTakesTwoSpheresAtATime)

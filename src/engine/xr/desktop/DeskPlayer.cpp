@@ -66,7 +66,7 @@ void DeskPlayer::MoveHands(float seconds)
         _hands[_active].Resume(view);
     }
     DeskHand& hand = _hands[_active];
-    const Sight sight = _crosshair.Look(view, hand.held());
+    const Sight sight = _sighting.Look(view, hand.held());
     hand.Work(view, sight, input, seconds);
     _hands[Other(_active)].Wait(head(), seconds);
     _seesHandyThing = sight.isHandy && !hand.isGripping();

@@ -29,7 +29,7 @@ private:
     float _height = 0;
     PerHand<DeskHand> _hands{DeskHand(Hand::Left), DeskHand(Hand::Right)};
     Hand _active = Hand::Right;
-    Crosshair _crosshair;
+    Sighting _sighting;
     bool _seesHandyThing = false;
 };
 

@@ -46,7 +46,7 @@ bool IsSmall(const Collider& collider)
 
 }
 
-Sight Crosshair::Look(const Pose& view, const Collider* held)
+Sight Sighting::Look(const Pose& view, const Collider* held)
 {
     const Pose eye = InWorld(view);
     const Ray ray{eye.position, eye.rotation * kForward};
@@ -57,7 +57,7 @@ Sight Crosshair::Look(const Pose& view, const Collider* held)
     return menu ? Sight{.distance = menu->distance} : sight;
 }
 
-Sight Crosshair::LookAtColliders(const Ray& ray, const Collider* held)
+Sight Sighting::LookAtColliders(const Ray& ray, const Collider* held)
 {
     Physics::RaycastAll(ray, kRange, {.except = Player()}, _hits);
     for (const RayHit& hit : _hits) {
@@ -74,7 +74,7 @@ Sight Crosshair::LookAtColliders(const Ray& ray, const Collider* held)
 }
 
 /// A thing that moves, just beside the line to something fixed, is what the player meant.
-std::optional<Sight> Crosshair::LookBeside(const Ray& ray, float distance, const Collider* held) const
+std::optional<Sight> Sighting::LookBeside(const Ray& ray, float distance, const Collider* held) const
 {
     const std::optional<RayHit> hit =
         Physics::SphereCast(ray, kAimSlack, distance, {.triggers = Triggers::Ignore, .except = Player()});

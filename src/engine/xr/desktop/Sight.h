@@ -19,7 +19,7 @@ struct Sight {
 };
 
 /// Looks from the rig's head into the world, past the player and what they hold.
-class Crosshair {
+class Sighting {
 public:
     /// `view` is in the space of the play area.
     Sight Look(const Pose& view, const Collider* held);

@@ -5,6 +5,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/system/Time.h"
 #include "game/audio/SoundEffectSystem.h"
+#include "toolkit/grab/DRELK_InteractableObject.h"
 
 namespace qel {
 
@@ -56,6 +57,10 @@ void CollisionResponse::Break()
     _broken = true;
     _breakSoundEffectName.Play(transform());
     if (_brokenObject) {
+        // Let go first: the hand would give the body back the state it had before it was taken, and a body with no
+        // collider that falls falls through the world.
+        if (auto* interactable = GetComponent<DRELK_InteractableObject>())
+            interactable->ForceStopInteracting();
         _brokenObject->SetActive(true);
         _rigidBody->setKinematic(true);
         if (auto* collider = GetComponent<Collider>())
