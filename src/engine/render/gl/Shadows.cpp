@@ -97,7 +97,7 @@ size_t Shadows::ChooseCasters(const Plan& plan, std::span<const DrawList::Item> 
         _strokes.push_back({&item});
         Mix(hash, item.matrix);
         Mix(hash, item.bounds);
-        Mix(hash, std::array<size_t, 4>{size_t(item.mesh.get()), item.mesh->revision(), item.subMesh,
+        Mix(hash, std::array<size_t, 5>{size_t(item.mesh.get()), item.mesh->revision(), item.subMesh, item.pieces,
                                         Painter::HasHoles(item.material) ? ++_changes : 0});
     }
     return hash;
