@@ -14,11 +14,14 @@ constexpr double kLongestSeenFrame = 14;
 struct Longest {
     ShippedGame::Cost load;
     ShippedGame::Cost save;
-    int over = 0;  ///< Frames over the limit.
+    int over = 0;        ///< Frames over the limit.
+    int loadFrame = -1;  ///< Which frame of the jump was the longest seen while loading.
 
-    void Add(ShippedGame::Cost cost, bool isSaving)
+    void Add(ShippedGame::Cost cost, bool isSaving, int frame)
     {
         ShippedGame::Cost& longest = isSaving ? save : load;
+        if (!isSaving && cost.thread > load.thread)
+            loadFrame = frame;
         longest = {std::max(longest.wall, cost.wall), std::max(longest.thread, cost.thread)};
         over += cost.thread > kLongestSeenFrame;
     }
@@ -46,10 +49,12 @@ void SeenLoadFrames(benchmark::State& state)
             for (const std::string& checkpoint : ShippedGame::Checkpoints()) {
                 Longest jump;
                 bool wasSeen = !ShippedGame::IsBlack(), wasSaving = SaveGame::IsProcessing();
+                int frame = 0;
                 game.watch = [&](ShippedGame::Cost cost) {
                     const bool isSeen = !ShippedGame::IsBlack(), isSaving = SaveGame::IsProcessing();
                     if (wasSeen || isSeen)
-                        jump.Add(cost, wasSaving || isSaving);
+                        jump.Add(cost, wasSaving || isSaving, frame);
+                    ++frame;
                     wasSeen = isSeen;
                     wasSaving = isSaving;
                 };
@@ -61,9 +66,10 @@ void SeenLoadFrames(benchmark::State& state)
 
                 fmt::print(
                     stderr,
-                    "{:>22}  seen while loading {:6.2f} ms ({:6.2f} ms own)  saving {:6.2f} ms ({:6.2f} ms own){}\n",
-                    fmt::format("{}/{}", level, checkpoint), jump.load.wall, jump.load.thread, jump.save.wall,
-                    jump.save.thread, jump.over ? fmt::format("  {} over", jump.over) : "");
+                    "{:>22}  seen while loading {:6.2f} ms ({:6.2f} ms own, frame {:3})  saving {:6.2f} ms ({:6.2f} "
+                    "ms own){}\n",
+                    fmt::format("{}/{}", level, checkpoint), jump.load.wall, jump.load.thread, jump.loadFrame,
+                    jump.save.wall, jump.save.thread, jump.over ? fmt::format("  {} over", jump.over) : "");
                 all.Add(jump);
             }
         }
@@ -75,7 +81,8 @@ void SeenLoadFrames(benchmark::State& state)
     }
 }
 
-/// Goes round the road's levels fifty times headless, as the program runs them, and weighs the process.
+/// Goes round the road's levels fifty times headless, as the program runs them, and weighs the process. The fifth
+/// change and the fiftieth both arrive at the title.
 void LevelChangeMemory(benchmark::State& state)
 {
     constexpr int kChanges = 50, kSettled = 5;
@@ -83,7 +90,7 @@ void LevelChangeMemory(benchmark::State& state)
         ShippedGame game("memory", false);
         double afterSettling = 0, most = ResidentMiB();
         for (int change = 1; change <= kChanges; ++change) {
-            game.Travel(ShippedGame::kLevels[1 + change % (std::size(ShippedGame::kLevels) - 1)]);
+            game.Travel(ShippedGame::kLevels[change % std::size(ShippedGame::kLevels)]);
             const double now = ResidentMiB();
             most = std::max(most, now);
             if (change == kSettled)
