@@ -82,7 +82,8 @@ void SeenLoadFrames(benchmark::State& state)
 }
 
 /// Goes round the road's levels fifty times headless, as the program runs them, and weighs the process. The fifth
-/// change and the fiftieth both arrive at the title.
+/// change and the fiftieth both arrive at the title. Run it alone: what the other benchmarks had of the graphics
+/// driver stays in the process.
 void LevelChangeMemory(benchmark::State& state)
 {
     constexpr int kChanges = 50, kSettled = 5;
