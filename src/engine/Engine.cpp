@@ -51,7 +51,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options))
     InstallData(*this);
     AddService<World>();
     AddService<Routines>();
-    AddService<Scenes>(_options.headless);
+    AddService<Scenes>(_options.waitsForBackgroundWork());
 
     InstallXr(*this);
     InstallPhysics(*this);

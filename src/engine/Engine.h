@@ -16,11 +16,17 @@ struct EngineOptions {
 
     /// No window, headset or sound device, and background work is waited for at fixed points.
     bool headless = true;
+    /// Headless all the same, but loads and saves are left to their threads and frame budgets as in a played game,
+    /// for measuring how the game paces them. Such a run cannot be repeated exactly.
+    bool pacedAsPlayed = false;
     bool logAlwaysOn = false;
     bool debug = false;
 
     /// For the cooker: run the Check of everything that is read.
     bool checkContent = false;
+
+    /// Whether background work is waited for at fixed points, so that a run can be repeated.
+    bool waitsForBackgroundWork() const { return headless && !pacedAsPlayed; }
 };
 
 /// The points of a frame at which services do their work.

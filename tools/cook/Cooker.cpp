@@ -75,6 +75,17 @@ void Copy(const fs::path& from, const fs::path& to)
     copy_file(from, to, fs::copy_options::overwrite_existing);
 }
 
+/// For a file that is never changed in place, but only replaced: the copy shares its bytes where it can.
+void Link(const fs::path& from, const fs::path& to)
+{
+    create_directories(to.parent_path());
+    std::error_code failed;
+    fs::remove(to, failed);
+    fs::create_hard_link(from, to, failed);
+    if (failed)
+        Copy(from, to);
+}
+
 }
 
 struct Cooker::Medium {
@@ -152,7 +163,7 @@ void Cooker::MakeMedia(const std::vector<Medium>& media)
                     medium.recipe->Make(aside);
                     rename(aside, medium.cached);
                 }
-                Copy(medium.cached, StageOf(medium.file) / (AssetPath(medium.file) + extension));
+                Link(medium.cached, StageOf(medium.file) / (AssetPath(medium.file) + extension));
             });
         }
     };
@@ -232,8 +243,15 @@ void Cooker::BakeNavigation(const Scene& scene) const
 void Cooker::Ship() const
 {
     create_directories(_game);
+    // The stage is made anew by each cook, so the game can share its files rather than copy their bytes.
     remove_all(_game / "data");
-    fs::copy(_stage / "data", _game / "data", fs::copy_options::recursive);
+    std::error_code failed;
+    fs::copy(_stage / "data", _game / "data", fs::copy_options::recursive | fs::copy_options::create_hard_links,
+             failed);
+    if (failed) {
+        remove_all(_game / "data");
+        fs::copy(_stage / "data", _game / "data", fs::copy_options::recursive);
+    }
     for (const std::string& bundle : _bundles)
         Bundle::Pack(StageOf(bundle), {{bundle + '/' + bundle}}, _game / ToLower(bundle));
 }

@@ -21,6 +21,19 @@ auto LookOf(const Item& item)
     return std::tuple(item.queue, item.sortingOrder, item.material, item.mesh.get(), item.subMesh, item.block);
 }
 
+bool HasHoles(const Item& item)
+{
+    return item.material && item.material->hasHoles();
+}
+
+/// Every shadow is drawn by one shader, except those with holes, which need their material.
+auto ShadowOf(const Item& item)
+{
+    const bool holes = HasHoles(item);
+    return std::tuple(holes ? item.material : nullptr, item.mesh.get(), item.subMesh, item.pieces,
+                      holes ? item.block : nullptr);
+}
+
 bool CastsShadow(const Item& item)
 {
     const RenderState state = item.material ? item.material->resolvedState() : RenderState();
@@ -61,7 +74,26 @@ void DrawList::Add(const std::shared_ptr<Mesh>& mesh, size_t subMesh, const Mat4
     if (_isSeen)
         _seen.push_back(item);
     if (_renderer->castsShadows && CastsShadow(item))
-        _casters.push_back(item);
+        AddCaster(item);
+}
+
+void DrawList::AddCaster(const Item& item)
+{
+    // The pieces of a mesh cast one shadow, whatever they are made of.
+    Item* last = _casters.empty() || _lastCaster != _renderer ? nullptr : &_casters.back();
+    _lastCaster = _renderer;
+    if (last && last->mesh == item.mesh && last->matrix == item.matrix && !HasHoles(*last) && !HasHoles(item)) {
+        const std::span<const SubMesh> pieces = item.mesh->subMeshes();
+        if (item.subMesh >= last->subMesh && item.subMesh < last->subMesh + last->pieces)
+            return;
+        if (item.subMesh == last->subMesh + last->pieces &&
+            pieces[item.subMesh].firstIndex ==
+                pieces[item.subMesh - 1].firstIndex + pieces[item.subMesh - 1].indexCount) {
+            ++last->pieces;
+            return;
+        }
+    }
+    _casters.push_back(item);
 }
 
 void DrawList::Gather(const Pose& viewpoint, std::span<const Vec3> eyes, const Frustum& frustum, LayerMask layers,
@@ -69,6 +101,7 @@ void DrawList::Gather(const Pose& viewpoint, std::span<const Vec3> eyes, const F
 {
     Clear();
     _viewpoint = viewpoint;
+    _lastCaster = nullptr;
     Stage::Get().portals.ForEach([&](const OcclusionPortal& portal) {
         for (size_t i = 0; i < eyes.size() && !portal.isOpen; ++i)
             _hiddenSpaces.push_back(portal.SpaceHiddenFrom(eyes[i]));
@@ -86,7 +119,7 @@ void DrawList::Gather(const Pose& viewpoint, std::span<const Vec3> eyes, const F
             renderer.Draw(*this);
     });
 
-    Group(_seen, sortMode != OpaqueSortMode::FrontToBack);
+    Group(_seen, sortMode != OpaqueSortMode::FrontToBack, [](const Item& item) { return LookOf(item); });
     if (sortMode == OpaqueSortMode::NoDistanceSort)
         for (Item& item : _seen)
             item.distance = IsSolid(item) ? 0 : item.distance;
@@ -94,7 +127,7 @@ void DrawList::Gather(const Pose& viewpoint, std::span<const Vec3> eyes, const F
         return std::tuple(item.queue, item.sortingOrder, IsSolid(item) ? item.distance : -item.distance,
                           IsSolid(item) ? item.group : 0, item.arrival);
     });
-    Group(_casters, false);
+    Group(_casters, false, [](const Item& item) { return ShadowOf(item); });
 }
 
 void DrawList::Clear()
@@ -113,13 +146,13 @@ bool DrawList::IsHidden(const Bounds& bounds, size_t eyeCount) const
     return false;
 }
 
-void DrawList::Group(std::vector<Item>& items, bool shareDistance)
+template <class Look>
+void DrawList::Group(std::vector<Item>& items, bool shareDistance, Look look)
 {
     // Addresses only bring like items together. A group goes by its first arrival, so they decide no order.
-    std::ranges::sort(items, {}, [](const Item& item) { return std::tuple(LookOf(item), item.arrival); });
+    std::ranges::sort(items, {}, [&](const Item& item) { return std::tuple(look(item), item.arrival); });
     for (auto first = items.begin(); first != items.end();) {
-        const auto end =
-            std::find_if(first, items.end(), [&](const Item& item) { return LookOf(item) != LookOf(*first); });
+        const auto end = std::find_if(first, items.end(), [&](const Item& item) { return look(item) != look(*first); });
         const float nearest = std::ranges::min_element(first, end, {}, &Item::distance)->distance;
         for (auto item = first; item != end; ++item) {
             item->group = int(first->arrival);

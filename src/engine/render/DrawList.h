@@ -16,6 +16,7 @@ public:
     struct Item {
         std::shared_ptr<Mesh> mesh;
         size_t subMesh;
+        size_t pieces = 1;  ///< Of the mesh, from `subMesh` on. A shadow draws the pieces that lie together as one.
         Mat4 matrix;
         const Material* material;
         const PropertyBlock* block;  ///< Null if it has no values.
@@ -51,7 +52,9 @@ public:
 
 private:
     bool IsHidden(const Bounds& bounds, size_t eyeCount) const;
-    static void Group(std::vector<Item>& items, bool shareDistance);
+    void AddCaster(const Item& item);
+    template <class Look>
+    static void Group(std::vector<Item>& items, bool shareDistance, Look look);
 
     Pose _viewpoint;
     std::vector<Item> _seen;
@@ -60,6 +63,7 @@ private:
 
     /// The renderer that is being asked.
     const Renderer* _renderer = nullptr;
+    const Renderer* _lastCaster = nullptr;  ///< Whose is the last of the casters.
     Bounds _bounds;
     bool _isSeen = false;
 };

@@ -77,6 +77,11 @@ std::optional<float> Graphics::gpuSeconds() const
     return _pipeline ? _pipeline->gpuSeconds() : std::nullopt;
 }
 
+FrameStatistics Graphics::lastFrame() const
+{
+    return _pipeline ? _pipeline->lastFrame() : FrameStatistics();
+}
+
 void Graphics::UpdateEnvironmentLighting()
 {
     if (_pipeline)

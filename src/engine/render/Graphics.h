@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Display.h"
+#include "engine/render/FrameStatistics.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
@@ -37,6 +38,9 @@ public:
 
     /// What the graphics card spent on a recent frame, if it has said. No rule may depend on it.
     std::optional<float> gpuSeconds() const;
+
+    /// What the last frame that was drawn asked of the graphics card. Empty until a frame has been drawn.
+    FrameStatistics lastFrame() const;
 
     /// Has the reflections of the sky and of every probe drawn anew.
     void UpdateEnvironmentLighting();

@@ -48,6 +48,11 @@ void Material::setShader(ShaderPtr shader)
     _shader.shader = std::move(shader);
 }
 
+bool Material::hasHoles() const
+{
+    return HasKeyword("_ALPHATEST_ON") || Tag("RenderType") == "TransparentCutout";
+}
+
 bool Material::HasKeyword(std::string_view keyword) const
 {
     return std::ranges::count(_keywords, keyword) > 0;

@@ -38,6 +38,9 @@ public:
     void setMainTexture(std::shared_ptr<Texture> texture) { SetTexture(kMainTexture, std::move(texture)); }
 
     bool HasKeyword(std::string_view keyword) const;
+
+    /// Whether it is cut out, so that its shadow has holes and needs a shader of its own.
+    bool hasHoles() const;
     void SetKeyword(std::string_view keyword, bool on);
     std::span<const std::string> keywords() const { return _keywords; }
 

@@ -88,7 +88,7 @@ bool VideoPlayer::CatchUp()
     using Kind = VideoStream::Item::Kind;
     bool hasShown = false;
     while (_isPlaying || _awaitsPicture) {
-        const VideoStream::Item* item = _stream->Peek(Engine::Get().options().headless);
+        const VideoStream::Item* item = _stream->Peek(Engine::Get().options().waitsForBackgroundWork());
         if (item && item->kind == Kind::Error) {
             Fail(item->error);
             return false;

@@ -192,6 +192,49 @@ TEST_F(Cameras, TellWhatTheCardSpentOnAFrame)
     EXPECT_TRUE(Graphics::Get().gpuSeconds());
 }
 
+TEST_F(Cameras, CountWhatAFrameDraws)
+{
+    Load(
+        R"({ "name": "Sun", "rotation": [60, 20, 0], "components": { "Light": { "kind": "Sun", "castsShadows": true } } })");
+    const MaterialPtr stone = Material::Create("Qel/Standard");
+    const MaterialPtr brass = Material::Create("Qel/Standard");
+    const auto shadowAndViews = [] {
+        Graphics::Get().Capture();
+        const FrameStatistics frame = Graphics::Get().lastFrame();
+        return std::pair(frame.shadows, frame.views);
+    };
+    std::vector<MeshRenderer*> cubes;
+    for (const float x : {-1.f, 0.f, 1.f}) {
+        cubes.push_back(&AddSquare({x, 0, 4}, 0.5f, stone));
+        cubes.back()->mesh = Graphics::Get().cube();
+    }
+    cubes[1]->object().SetActive(false);
+    cubes[2]->object().SetActive(false);
+    const auto [oneShadow, one] = shadowAndViews();
+    EXPECT_GT(oneShadow.calls, 0);
+
+    // Like cubes share their calls, in both eyes.
+    cubes[1]->object().SetActive(true);
+    cubes[2]->object().SetActive(true);
+    const auto [threeShadows, three] = shadowAndViews();
+    EXPECT_EQ(three.calls, one.calls);
+    EXPECT_EQ(three.triangles - one.triangles, 2 * 12 * 2);
+    EXPECT_EQ(threeShadows.calls, oneShadow.calls);
+
+    // A mesh of two pieces, of two materials, casts one shadow.
+    cubes[1]->object().SetActive(false);
+    cubes[2]->object().SetActive(false);
+    Geometry pieces{{Graphics::Get().cube()->vertices().begin(), Graphics::Get().cube()->vertices().end()},
+                    {Graphics::Get().cube()->indices().begin(), Graphics::Get().cube()->indices().end()},
+                    {{0, 18}, {18, 18}}};
+    cubes[0]->mesh = std::make_shared<Mesh>(std::move(pieces));
+    cubes[0]->setSharedMaterials({stone, brass});
+    const auto [piecesShadow, twoPieces] = shadowAndViews();
+    EXPECT_EQ(piecesShadow.calls, oneShadow.calls);
+    EXPECT_EQ(piecesShadow.triangles, oneShadow.triangles);
+    EXPECT_EQ(twoPieces.calls - one.calls, 2);
+}
+
 TEST_F(Cameras, HaveShadersWarmedUpAheadOfThem)
 {
     Write("common/shaders/Garbled.shader", "{}\n---\nnonsense");

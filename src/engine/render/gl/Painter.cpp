@@ -85,16 +85,18 @@ bool IsMirrored(const DrawList::Item& item)
     return glm::determinant(Mat3(item.matrix)) < 0;
 }
 
-bool ShareABatch(const Stroke& a, const Stroke& b)
+bool ShareABatch(const Stroke& a, const Stroke& b, Pass pass)
 {
-    return a.item->group == b.item->group && a.lights == b.lights &&
-           a.item->receivesShadows == b.item->receivesShadows && IsMirrored(*a.item) == IsMirrored(*b.item);
+    // A shadow is neither lit nor shadowed.
+    return a.item->group == b.item->group && IsMirrored(*a.item) == IsMirrored(*b.item) &&
+           (pass == Pass::Shadow || (a.lights == b.lights && a.item->receivesShadows == b.item->receivesShadows));
 }
 
 }
 
 void Painter::BeginFrame()
 {
+    _drawn = {};
     for (const GLenum capability : {GL_DEPTH_TEST, GL_FRAMEBUFFER_SRGB, GL_MULTISAMPLE, GL_TEXTURE_CUBE_MAP_SEAMLESS})
         glEnable(capability);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -156,7 +158,7 @@ void Painter::Draw(std::span<const Stroke> strokes, Pass pass)
     uploads.SetInstances(_matrices);
 
     for (size_t first = 0, end = 0; first < strokes.size(); first = end) {
-        while (end < strokes.size() && ShareABatch(strokes[first], strokes[end]))
+        while (end < strokes.size() && ShareABatch(strokes[first], strokes[end], pass))
             ++end;
         DrawBatch(strokes[first], first, end - first, pass);
     }
@@ -174,6 +176,7 @@ void Painter::DrawFullScreen(const Material& material, GLuint source)
     glBindTextureUnit(kSourceUnit, source);
     glBindVertexArray(_noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    _drawn[int(Pass::Colour)] += {1, 1};
     glBindTextureUnit(kSourceUnit, 0);
 }
 
@@ -187,7 +190,7 @@ void Painter::DrawTexture(const TexturePtr& texture)
 
 bool Painter::HasHoles(const Material* material)
 {
-    return material && (material->HasKeyword("_ALPHATEST_ON") || material->Tag("RenderType") == "TransparentCutout");
+    return material && material->hasHoles();
 }
 
 void Painter::DrawBatch(const Stroke& stroke, size_t first, size_t count, Pass pass)
@@ -207,10 +210,12 @@ void Painter::DrawBatch(const Stroke& stroke, size_t first, size_t count, Pass p
     glFrontFace(IsMirrored(item) ? GL_CCW : GL_CW);
 
     uploads.BindMesh(item.mesh);
-    const SubMesh& piece = item.mesh->subMeshes()[item.subMesh];
-    glDrawElementsInstancedBaseInstance(GL_TRIANGLES, GLsizei(piece.indexCount), GL_UNSIGNED_INT,
-                                        reinterpret_cast<const void*>(piece.firstIndex * sizeof(uint32_t)),
+    const std::span<const SubMesh> pieces = std::span(item.mesh->subMeshes()).subspan(item.subMesh, item.pieces);
+    const uint32_t indexCount = pieces.back().firstIndex + pieces.back().indexCount - pieces.front().firstIndex;
+    glDrawElementsInstancedBaseInstance(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
+                                        reinterpret_cast<const void*>(pieces.front().firstIndex * sizeof(uint32_t)),
                                         GLsizei(count), GLuint(first));
+    _drawn[int(pass)] += {1, int64_t(indexCount / 3) * int64_t(count)};
 }
 
 void Painter::Use(const Program& program, const Material* material, const PropertyBlock* block)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameStatistics.h"
 #include "engine/render/gl/Programs.h"
 #include "engine/render/gl/Uploads.h"
 
@@ -45,6 +46,9 @@ public:
     /// Whether its shadow needs its own shader.
     static bool HasHoles(const Material* material);
 
+    /// Since the frame began, in each pass.
+    const DrawCount& drawn(Pass pass) const { return _drawn[int(pass)]; }
+
     Programs programs;
     Uploads uploads;
 
@@ -52,6 +56,7 @@ private:
     void DrawBatch(const Stroke& stroke, size_t first, size_t count, Pass pass);
     void Use(const Program& program, const Material* material, const PropertyBlock* block);
 
+    std::array<DrawCount, 2> _drawn;
     std::vector<Mat4> _matrices;
     Buffer _view = Buffer::New();
     VertexArray _noVertices = VertexArray::New();

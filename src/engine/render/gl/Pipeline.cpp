@@ -60,9 +60,14 @@ Picture Pipeline::Draw()
     const Display& display = Graphics::Get().display();
     const std::span<const Eye> eyes = display.eyes().first(std::min(display.eyes().size(), _eyes.size()));
     UpdateReflections();
+    const DrawCount reflections = _painter.drawn(Pass::Colour) + _painter.drawn(Pass::Shadow);
+    const DrawCount shadowsBefore = _painter.drawn(Pass::Shadow);
     DrawEyes(eyes);
     const std::optional<DrawnImage> screen = DrawScreen(display.screenSize());
     DrawOverlays();
+    const DrawCount shadows = _painter.drawn(Pass::Shadow) - shadowsBefore;
+    _lastFrame = {_painter.drawn(Pass::Colour) + _painter.drawn(Pass::Shadow) - reflections - shadows, shadows,
+                  reflections};
 
     _list.Clear();
     _painter.EndFrame();

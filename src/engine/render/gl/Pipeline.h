@@ -23,6 +23,7 @@ public:
 
     const GraphicsDevice& device() const { return _device; }
     std::optional<float> gpuSeconds() const { return _gpuSeconds; }
+    const FrameStatistics& lastFrame() const { return _lastFrame; }
     void ForgetReflections() { _reflected.reset(); }
     void WarmUp(const Material& material);
 
@@ -74,6 +75,7 @@ private:
     bool _isTimerDue = false;
     bool _isFirstTime = true;
     std::optional<float> _gpuSeconds;
+    FrameStatistics _lastFrame;
 };
 
 }

@@ -53,7 +53,8 @@ void Shadows::AddCascade(const Light& sun, Vec3 viewer, float radius)
     const Quat facing = sun.transform().rotation();
     const Vec3 centre = facing * (glm::round(Inverse(facing) * viewer / stride) * stride);
     const Mat4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, -radius, radius);
-    _plans.push_back({{{centre, facing}, projection, {{}, PixelSize(_size)}}, {texel, 0}, sun.cullingMask, true});
+    _plans.push_back(
+        {{{centre, facing}, projection, {{}, PixelSize(_size)}}, {texel, 0}, sun.cullingMask, true, 2 * radius});
 }
 
 void Shadows::AddCone(const Light& light, Quat facing, float degrees)
@@ -78,8 +79,16 @@ void Shadows::Reserve(size_t layers)
     glTextureParameteri(_texture, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
 }
 
-size_t Shadows::ChooseCasters(const Plan& plan, std::span<const DrawList::Item> casters)
+size_t Shadows::ChooseCasters(const Plan& plan, std::span<const DrawList::Item> casters, const Frustum& seen)
 {
+    // A sun's shadow falls along its light, so what casts one that can be seen lies in the frustum or up the light.
+    const Vec3 along = plan.view.pose.rotation * kForward * plan.reach;
+    const auto isSeen = [&](const Bounds& bounds) {
+        Bounds swept = bounds;
+        swept.Encapsulate({bounds.min + along, bounds.max + along});
+        return seen.Intersects(swept);
+    };
+
     const Mat4 worldToClip = plan.view.worldToClip();
     Frustum frustum = Frustum::FromMatrix(worldToClip);
 
@@ -92,18 +101,19 @@ size_t Shadows::ChooseCasters(const Plan& plan, std::span<const DrawList::Item> 
     Mix(hash, worldToClip);
     _strokes.clear();
     for (const DrawList::Item& item : casters) {
-        if (!plan.layers.Contains(item.layer) || !frustum.Intersects(item.bounds))
+        if (!plan.layers.Contains(item.layer) || !frustum.Intersects(item.bounds) ||
+            (plan.isSun && !isSeen(item.bounds)))
             continue;
         _strokes.push_back({&item});
         Mix(hash, item.matrix);
         Mix(hash, item.bounds);
-        Mix(hash, std::array<size_t, 4>{size_t(item.mesh.get()), item.mesh->revision(), item.subMesh,
+        Mix(hash, std::array<size_t, 5>{size_t(item.mesh.get()), item.mesh->revision(), item.subMesh, item.pieces,
                                         Painter::HasHoles(item.material) ? ++_changes : 0});
     }
     return hash;
 }
 
-void Shadows::Draw(Painter& painter, std::span<const DrawList::Item> casters, std::span<Map> maps)
+void Shadows::Draw(Painter& painter, std::span<const DrawList::Item> casters, const Frustum& seen, std::span<Map> maps)
 {
     Reserve(_plans.size());
     glBindTextureUnit(kShadowUnit, 0);
@@ -113,7 +123,8 @@ void Shadows::Draw(Painter& painter, std::span<const DrawList::Item> casters, st
     for (size_t layer = 0; layer < _plans.size(); ++layer) {
         const Plan& plan = _plans[layer];
         maps[layer] = {plan.view.worldToClip(), {plan.texel, 0, 0}};
-        if (const size_t contents = ChooseCasters(plan, casters); std::exchange(_drawn[layer], contents) == contents)
+        if (const size_t contents = ChooseCasters(plan, casters, seen);
+            std::exchange(_drawn[layer], contents) == contents)
             continue;
 
         glNamedFramebufferTextureLayer(_framebuffer, GL_DEPTH_ATTACHMENT, _texture, 0, GLint(layer));

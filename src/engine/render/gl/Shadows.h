@@ -28,8 +28,9 @@ public:
     /// The number of the light's first map, or -1 if there is no room for them.
     int Add(const Light& light, Vec3 viewer);
 
-    /// Brings what was added up to date, describes it in `maps`, and binds the texture.
-    void Draw(Painter& painter, std::span<const DrawList::Item> casters, std::span<Map> maps);
+    /// Brings what was added up to date, describes it in `maps`, and binds the texture. The sun's maps leave out what
+    /// casts no shadow into the `seen` frustum.
+    void Draw(Painter& painter, std::span<const DrawList::Item> casters, const Frustum& seen, std::span<Map> maps);
 
 private:
     struct Plan {
@@ -37,6 +38,7 @@ private:
         Vec2 texel;
         LayerMask layers;
         bool isSun;
+        float reach = 0;  ///< How far along the sun's light a shadow on the map may fall from what casts it.
     };
 
     void AddCascade(const Light& sun, Vec3 viewer, float radius);
@@ -44,7 +46,7 @@ private:
     void Reserve(size_t layers);
 
     /// Chooses the strokes, and gives a number that changes whenever their shadows may have.
-    size_t ChooseCasters(const Plan& plan, std::span<const DrawList::Item> casters);
+    size_t ChooseCasters(const Plan& plan, std::span<const DrawList::Item> casters, const Frustum& seen);
 
     int _size;
     float _distance;

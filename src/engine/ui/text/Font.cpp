@@ -1,5 +1,6 @@
 #include "engine/ui/text/Font.h"
 
+#include "engine/Engine.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/text/TextLayout.h"
 
@@ -41,6 +42,7 @@ const std::shared_ptr<Texture>& Font::texture()
 
 Font::Sprite Font::SpriteOf(const Typeface& typeface, uint32_t glyph)
 {
+    TakeDrawn(IsBeingDrawn({&typeface, glyph}));
     if (const auto known = _sprites.find({&typeface, glyph}); known != _sprites.end())
         return known->second;
     const Sprite sprite = Pack(typeface.Render(glyph));
@@ -79,8 +81,46 @@ void Font::RequestCharacters(std::string_view text, bool bold)
         return;
     TextLayout layout;
     layout.Shape(*this, text, bold);
+    if (Engine::Get().options().waitsForBackgroundWork()) {
+        for (const TextLayout::Glyph& glyph : layout.glyphs())
+            SpriteOf(*glyph.typeface, glyph.shape.index);
+        return;
+    }
+
+    TakeDrawn(false);
+    std::vector<Key> glyphs;
     for (const TextLayout::Glyph& glyph : layout.glyphs())
-        SpriteOf(*glyph.typeface, glyph.shape.index);
+        if (const Key key(glyph.typeface, glyph.shape.index);
+            !_sprites.contains(key) && !IsBeingDrawn(key) && !std::ranges::count(glyphs, key))
+            glyphs.push_back(key);
+    if (glyphs.empty())
+        return;
+    auto pictures = std::async(std::launch::async, [glyphs] {
+        std::vector<Typeface::Picture> drawn;
+        for (const auto& [typeface, glyph] : glyphs)
+            drawn.push_back(typeface->Render(glyph));
+        return drawn;
+    });
+    _drawing.push_back({std::move(glyphs), std::move(pictures)});
+}
+
+void Font::TakeDrawn(bool wait)
+{
+    using namespace std::chrono_literals;
+    while (!_drawing.empty() && (wait || _drawing.front().pictures.wait_for(0s) == std::future_status::ready)) {
+        Drawing drawn = std::move(_drawing.front());
+        _drawing.pop_front();
+        std::vector<Typeface::Picture> pictures = drawn.pictures.get();
+        for (size_t i = 0; i < pictures.size(); ++i)
+            if (!_sprites.contains(drawn.glyphs[i]))
+                _sprites[drawn.glyphs[i]] = Pack(pictures[i]);
+    }
+}
+
+bool Font::IsBeingDrawn(const Key& glyph) const
+{
+    return std::ranges::any_of(_drawing,
+                               [&](const Drawing& drawing) { return std::ranges::count(drawing.glyphs, glyph); });
 }
 
 }

@@ -6,7 +6,22 @@
 #include FT_FREETYPE_H
 #include <hb.h>
 
+#include <mutex>
+
 namespace qel {
+namespace {
+
+FT_Face OpenFace(FT_Library& library, const std::string& bytes)
+{
+    FT_Face face = nullptr;
+    const auto* data = reinterpret_cast<const FT_Byte*>(bytes.data());
+    if (FT_Init_FreeType(&library) || FT_New_Memory_Face(library, data, std::ssize(bytes), 0, &face) ||
+        !FT_IS_SCALABLE(face) || FT_Set_Pixel_Sizes(face, 0, Typeface::kPixelsPerEm))
+        throw ContentError("this is not a TrueType font");
+    return face;
+}
+
+}
 
 /// Each typeface has a library of its own, because a library is not safe to share between threads.
 struct Typeface::Faces {
@@ -24,20 +39,26 @@ struct Typeface::Faces {
     hb_buffer_t* buffer = nullptr;
 };
 
+/// The same outlines again, for drawing glyphs on whichever thread asks.
+struct Typeface::Outlines {
+    ~Outlines() { FT_Done_FreeType(freeType); }
+
+    std::mutex inUse;
+    FT_Library freeType = nullptr;
+    FT_Face face = nullptr;
+};
+
 std::shared_ptr<Asset> Typeface::Decode(std::string bytes, std::string_view)
 {
     return std::make_shared<Typeface>(std::move(bytes));
 }
 
-Typeface::Typeface(std::string bytes) : _faces(std::make_unique<Faces>())
+Typeface::Typeface(std::string bytes) : _faces(std::make_unique<Faces>()), _drawing(std::make_unique<Outlines>())
 {
     Faces& faces = *_faces;
     faces.bytes = std::move(bytes);
-    const auto* data = reinterpret_cast<const FT_Byte*>(faces.bytes.data());
-    if (FT_Init_FreeType(&faces.freeType) ||
-        FT_New_Memory_Face(faces.freeType, data, std::ssize(faces.bytes), 0, &faces.outlines) ||
-        !FT_IS_SCALABLE(faces.outlines) || FT_Set_Pixel_Sizes(faces.outlines, 0, kPixelsPerEm))
-        throw ContentError("this is not a TrueType font");
+    faces.outlines = OpenFace(faces.freeType, faces.bytes);
+    _drawing->face = OpenFace(_drawing->freeType, faces.bytes);
 
     hb_blob_t* blob = hb_blob_create(faces.bytes.data(), faces.bytes.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
     hb_face_t* face = hb_face_create(blob, 0);
@@ -85,8 +106,9 @@ void Typeface::Shape(std::span<const uint32_t> text, size_t begin, size_t end, s
 Typeface::Picture Typeface::Render(uint32_t glyph) const
 {
     // The field is measured from a bitmap: measuring it from the outline goes wrong where contours overlap.
-    const FT_GlyphSlot slot = _faces->outlines->glyph;
-    if (FT_Load_Glyph(_faces->outlines, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_RENDER) ||
+    const std::scoped_lock drawing(_drawing->inUse);
+    const FT_GlyphSlot slot = _drawing->face->glyph;
+    if (FT_Load_Glyph(_drawing->face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_RENDER) ||
         slot->bitmap.rows == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF))
         return {};
 

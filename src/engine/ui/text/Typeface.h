@@ -39,11 +39,15 @@ public:
 
     /// Replaces `glyphs` with those of the characters from `begin` to `end`, kerned and joined.
     void Shape(std::span<const uint32_t> text, size_t begin, size_t end, std::vector<Glyph>& glyphs) const;
+
+    /// On any thread, one at a time: it draws from outlines of its own.
     Picture Render(uint32_t glyph) const;
 
 private:
     struct Faces;
+    struct Outlines;
     std::unique_ptr<Faces> _faces;
+    std::unique_ptr<Outlines> _drawing;
 };
 
 }

@@ -130,7 +130,7 @@ Routine SaveGame::WriteInTurn()
 {
     // Headless, a save takes exactly one frame, however slow the disk is.
     const auto isBusy = [this] {
-        return _worker.valid() && !Engine::Get().options().headless &&
+        return _worker.valid() && !Engine::Get().options().waitsForBackgroundWork() &&
                _worker.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
     };
 
