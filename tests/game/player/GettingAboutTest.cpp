@@ -303,6 +303,7 @@ TEST_F(GettingAboutAtADesk, HasASchemeOfItsOwnWhoseHintsNameTheMouseAndTheKeys)
     const StringDatabase& strings = StringDatabase::instance();
     EXPECT_THAT(strings.GetTranslation("{S003100}"), HasSubstr(">the left mouse button</color> to take it"));
     EXPECT_THAT(strings.GetTranslation("{S003120}"), HasSubstr(">the 2 key</color>"));
+    EXPECT_THAT(strings.GetTranslation("{S003180}"), HasSubstr(">the 2 key</color>, aim"));
     EXPECT_THAT(strings.GetTranslation("{S003180}"), HasSubstr(">the right mouse button</color>"));
 
     // It walks as the sticks' scheme does.

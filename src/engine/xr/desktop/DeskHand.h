@@ -24,6 +24,7 @@ public:
 
     /// x rolls it and y tilts it, until it next lets go.
     void TurnWrist(Vec2 degrees);
+    Vec2 wrist() const { return _wrist; }
     void LetGo();
 
     /// In the space of the play area.
