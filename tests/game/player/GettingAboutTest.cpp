@@ -254,6 +254,25 @@ TEST_F(GettingAbout, EveryControllerWithSticksHasASchemeOfItsOwnThatWalksAndTele
     }
 }
 
+TEST_F(GettingAbout, WalkingStopsAsNearInSlowFramesAsInFastOnes)
+{
+    const auto slid = [&](float frame) {
+        player.LookAt(eyes() + kForward);
+        player.driver().hands.left.stick = {0, 1};
+        for (float time = 0; time < 0.6f; time += frame)
+            engine().Step(frame);
+        player.driver().hands.left.stick = {};
+        const float from = player.feet().z;
+        for (float time = 0; time < 1; time += frame)
+            engine().Step(frame);
+        return player.feet().z - from;
+    };
+    const float smooth = slid(Time::kPhysicsStep);
+    EXPECT_GT(smooth, 0.02f);
+    // Within about one slow frame's step of walking.
+    EXPECT_NEAR(slid(Time::kLongestFrame), smooth, 0.07f) << "it slides on after the stick is let go";
+}
+
 class GettingAboutAtADesk : public GettingAbout {
 protected:
     GettingAboutAtADesk()
