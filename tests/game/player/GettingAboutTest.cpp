@@ -7,6 +7,8 @@
 #include "game/player/teleport/RotationalTeleportEnabler.h"
 #include "game/text/StringDatabase.h"
 #include "support/GameTest.h"
+#include "support/Workshop.h"
+#include "toolkit/grab/InteractGrab.h"
 
 namespace qel {
 namespace {
@@ -371,6 +373,21 @@ TEST_F(GettingAboutAtADesk, StationsAndBothResetsWork)
     ASSERT_TRUE(StepUntil([&] { return player.feet().y < -5; }));
     StepSeconds(2);
     EXPECT_THAT(player.feet(), Near(station, 0.05f));
+}
+
+TEST_F(GettingAboutAtADesk, TheFuseIsTakenAndKeptInTheHandInSlowFrames)
+{
+    const Workshop workshop(player);
+    const Transform& fuse = workshop.fuse();
+    WalkTo(Horizontal(workshop.At("Fuse box")) + workshop.outwards() * 0.7f);
+    LookAt(fuse.position());
+    desk->input.Press(DeskKey::Keep);
+    desk->input.Release(DeskKey::Keep);
+    for (float time = 0; time < 3; time += Time::kLongestFrame)
+        engine().Step(Time::kLongestFrame);
+    EXPECT_TRUE(InteractGrab::Of(Hand::Right)->grabbedObject()) << "the hand let go of it";
+    EXPECT_LT(Distance(fuse.position(), PlayerRig::controller(Hand::Right)->position()), 0.1f)
+        << "it is held at arm's length";
 }
 
 }

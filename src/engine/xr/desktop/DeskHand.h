@@ -67,6 +67,7 @@ private:
     Vec3 _heldAt;  ///< The middle of what it holds, in the hand's own space.
     Ref<Collider> _thing;
     float _stepTime = 0;
+    int _framesInStep = 0;
     float _timeAtGoal = 0;
     float _timeApart = 0;  ///< From the thing that it thinks it holds.
     bool _keep = false;
