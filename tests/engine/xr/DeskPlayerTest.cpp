@@ -83,6 +83,33 @@ TEST_F(AtTheDesk, OneClickTakesAThingAndTheNextPutsItDown)
     EXPECT_LT(Length(Rig::Get().previous(Hand::Right).velocity), 0.1f);
 }
 
+TEST_F(AtTheDesk, TheCrosshairTellsAThingOutOfReachFromOneInReach)
+{
+    Find("Area").transform().setPosition({7, 0, 0});
+    Step();
+    EXPECT_FALSE(player->seesHandyThing());
+    EXPECT_TRUE(player->seesThingOutOfReach()) << "the ball is 4.5 m away";
+
+    Find("Area").transform().setPosition({10, 0, 0});
+    Step();
+    EXPECT_TRUE(player->seesHandyThing());
+    EXPECT_FALSE(player->seesThingOutOfReach());
+}
+
+TEST_F(AtTheDesk, TheWristTurnsFinelyAndSaysByHowMuchWhileItIsTurned)
+{
+    EXPECT_FALSE(player->wristTurn());
+    player->input.Press(DeskKey::TurnWrist);
+    player->input.mouse = {100, -40};
+    Step();
+    ASSERT_TRUE(player->wristTurn());
+    EXPECT_NEAR(player->wristTurn()->x, 15, 0.01f) << "the roll, in degrees";
+    EXPECT_NEAR(player->wristTurn()->y, -6, 0.01f) << "the tilt";
+    player->input.Release(DeskKey::TurnWrist);
+    Step();
+    EXPECT_FALSE(player->wristTurn());
+}
+
 TEST_F(AtTheDesk, AThingHeldByItsEdgeIsPutIntoASocketRightInside)
 {
     Load(

@@ -82,5 +82,18 @@ TEST_F(HarbourProps, TheHandLampIsShortInItsBracket)
     EXPECT_EQ(beam.range, 16);
 }
 
+TEST_F(HarbourProps, WhatLiesInAnOpenDrawerStaysInIt)
+{
+    // The workshop's own stays locked until its puzzles are done, so a spare stands in the air with its drawer out.
+    Load(R"({ "name": "Spare", "template": "common/props/Cabinet", "position": [0, 20, 0],
+              "overrides": { "Drawer": { "components": { "ArtificialSlider": { "startPosition": -0.3 } } } } },
+            { "name": "Brick", "position": [0, 20.65, -0.32],
+              "components": { "BoxCollider": { "size": [0.1, 0.05, 0.1] }, "RigidBody": { "mass": 0.5 } } })");
+    StepSeconds(1);
+    const Vec3 floor = Find("Spare/Drawer/Contents").transform().position();
+    EXPECT_LT(Find("Spare/Drawer").transform().localPosition().z, -0.25f) << "the drawer is out";
+    EXPECT_THAT(PositionOf("Brick"), Near(floor + kUp * 0.025f, 0.05f)) << "it fell through";
+}
+
 }
 }

@@ -7,6 +7,8 @@
 #include "game/player/teleport/RotationalTeleportEnabler.h"
 #include "game/text/StringDatabase.h"
 #include "support/GameTest.h"
+#include "support/Workshop.h"
+#include "toolkit/grab/InteractGrab.h"
 
 namespace qel {
 namespace {
@@ -254,6 +256,25 @@ TEST_F(GettingAbout, EveryControllerWithSticksHasASchemeOfItsOwnThatWalksAndTele
     }
 }
 
+TEST_F(GettingAbout, WalkingStopsAsNearInSlowFramesAsInFastOnes)
+{
+    const auto slid = [&](float frame) {
+        player.LookAt(eyes() + kForward);
+        player.driver().hands.left.stick = {0, 1};
+        for (float time = 0; time < 0.6f; time += frame)
+            engine().Step(frame);
+        player.driver().hands.left.stick = {};
+        const float from = player.feet().z;
+        for (float time = 0; time < 1; time += frame)
+            engine().Step(frame);
+        return player.feet().z - from;
+    };
+    const float smooth = slid(Time::kPhysicsStep);
+    EXPECT_GT(smooth, 0.02f);
+    // Within about one slow frame's step of walking.
+    EXPECT_NEAR(slid(Time::kLongestFrame), smooth, 0.07f) << "it slides on after the stick is let go";
+}
+
 class GettingAboutAtADesk : public GettingAbout {
 protected:
     GettingAboutAtADesk()
@@ -303,6 +324,7 @@ TEST_F(GettingAboutAtADesk, HasASchemeOfItsOwnWhoseHintsNameTheMouseAndTheKeys)
     const StringDatabase& strings = StringDatabase::instance();
     EXPECT_THAT(strings.GetTranslation("{S003100}"), HasSubstr(">the left mouse button</color> to take it"));
     EXPECT_THAT(strings.GetTranslation("{S003120}"), HasSubstr(">the 2 key</color>"));
+    EXPECT_THAT(strings.GetTranslation("{S003180}"), HasSubstr(">the 2 key</color>, aim"));
     EXPECT_THAT(strings.GetTranslation("{S003180}"), HasSubstr(">the right mouse button</color>"));
 
     // It walks as the sticks' scheme does.
@@ -351,6 +373,21 @@ TEST_F(GettingAboutAtADesk, StationsAndBothResetsWork)
     ASSERT_TRUE(StepUntil([&] { return player.feet().y < -5; }));
     StepSeconds(2);
     EXPECT_THAT(player.feet(), Near(station, 0.05f));
+}
+
+TEST_F(GettingAboutAtADesk, TheFuseIsTakenAndKeptInTheHandInSlowFrames)
+{
+    const Workshop workshop(player);
+    const Transform& fuse = workshop.fuse();
+    WalkTo(Horizontal(workshop.At("Fuse box")) + workshop.outwards() * 0.7f);
+    LookAt(fuse.position());
+    desk->input.Press(DeskKey::Keep);
+    desk->input.Release(DeskKey::Keep);
+    for (float time = 0; time < 3; time += Time::kLongestFrame)
+        engine().Step(Time::kLongestFrame);
+    EXPECT_TRUE(InteractGrab::Of(Hand::Right)->grabbedObject()) << "the hand let go of it";
+    EXPECT_LT(Distance(fuse.position(), PlayerRig::controller(Hand::Right)->position()), 0.1f)
+        << "it is held at arm's length";
 }
 
 }

@@ -18,6 +18,7 @@ constexpr float kDroppedDistance = 0.2f;  ///< From a loose thing, which stays i
 // In seconds.
 constexpr float kEase = 0.03f;
 constexpr float kFeelTime = 0.04f;  ///< A few steps of physics, in which a touch is noticed.
+constexpr int kFeelFrames = 2;      ///< However long the frames are, the game takes a frame to answer a grip.
 constexpr float kSettleTime = 0.15f;
 constexpr float kClickTime = 0.15f;  ///< A button that is let go this soon after the hand closed was a click.
 constexpr float kLostTime = 0.5f;
@@ -47,6 +48,7 @@ void DeskHand::Work(const Pose& view, const Sight& sight, const DeskInput& input
 {
     _view = view;
     _stepTime += seconds;
+    ++_framesInStep;
     Stretch(input.wheel);
     Decide(sight, input);
     MindHold(seconds);
@@ -105,6 +107,7 @@ void DeskHand::Enter(Step step)
 {
     _step = step;
     _stepTime = _timeAtGoal = _timeApart = 0;
+    _framesInStep = 0;
 }
 
 void DeskHand::Decide(const Sight& sight, const DeskInput& input)
@@ -222,6 +225,11 @@ Vec3 DeskHand::RestPlace() const
 
 Vec3 DeskHand::Goal(const Sight& sight, bool toUse) const
 {
+    // A hand that has just closed waits for the game to take the thing, which it takes where the hand is then: moved
+    // away in a long frame, it would hold the thing at arm's length, and soon drop it.
+    const bool closing = isGripping() && (_framesInStep < kFeelFrames || _stepTime < kFeelTime);
+    if (closing && _step != Step::Throwing)
+        return _local.position;
     const bool carries = _step == Step::Keeping && !_stretched && _thing && IsLoose(*_thing);
     if (_place && !carries)
         return *_place;

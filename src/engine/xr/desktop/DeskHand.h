@@ -24,6 +24,7 @@ public:
 
     /// x rolls it and y tilts it, until it next lets go.
     void TurnWrist(Vec2 degrees);
+    Vec2 wrist() const { return _wrist; }
     void LetGo();
 
     /// In the space of the play area.
@@ -66,6 +67,7 @@ private:
     Vec3 _heldAt;  ///< The middle of what it holds, in the hand's own space.
     Ref<Collider> _thing;
     float _stepTime = 0;
+    int _framesInStep = 0;
     float _timeAtGoal = 0;
     float _timeApart = 0;  ///< From the thing that it thinks it holds.
     bool _keep = false;

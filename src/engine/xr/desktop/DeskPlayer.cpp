@@ -6,7 +6,8 @@ namespace {
 using enum DeskKey;
 
 constexpr float kLookDegreesPerCount = 0.1f;
-constexpr float kWristDegreesPerCount = 0.4f;
+/// Fine enough to stand a thing upright by eye: a quarter turn is a long sweep of the mouse.
+constexpr float kWristDegreesPerCount = 0.15f;
 constexpr Vec2 kHandLookLimit(50, 35);
 constexpr float kSteepestLook = 85;
 constexpr float kCrouchedHeight = 0.9f;
@@ -70,6 +71,7 @@ void DeskPlayer::MoveHands(float seconds)
     hand.Work(view, sight, input, seconds);
     _hands[Other(_active)].Wait(head(), seconds);
     _seesHandyThing = sight.isHandy && !hand.isGripping();
+    _seesThingOutOfReach = sight.isOutOfReach && !hand.isGripping();
 }
 
 void DeskPlayer::Report(RigState& state, float seconds) const
@@ -92,6 +94,11 @@ void DeskPlayer::Report(RigState& state, float seconds) const
         controller.pressed.Set(ControllerButton::Two, input.IsDown(isLeft ? LeftTwo : RightTwo));
         controller.pressed.Set(ControllerButton::Menu, isLeft && input.IsDown(Menu));
     }
+}
+
+std::optional<Vec2> DeskPlayer::wristTurn() const
+{
+    return input.IsDown(TurnWrist) ? std::optional(_hands[_active].wrist()) : std::nullopt;
 }
 
 Pose DeskPlayer::head() const

@@ -14,6 +14,12 @@ public:
     /// Whether a click would reach for something.
     bool seesHandyThing() const { return _seesHandyThing; }
 
+    /// Whether the crosshair is on such a thing that is too far away to take.
+    bool seesThingOutOfReach() const { return _seesThingOutOfReach; }
+
+    /// The active hand's roll and tilt in degrees, while the player turns its wrist.
+    std::optional<Vec2> wristTurn() const;
+
     /// Whoever owns the window keeps these up to date. Poll uses up the frame's presses and movement.
     DeskInput input;
     bool hasFocus = true;
@@ -31,6 +37,7 @@ private:
     Hand _active = Hand::Right;
     Sighting _sighting;
     bool _seesHandyThing = false;
+    bool _seesThingOutOfReach = false;
 };
 
 }

@@ -2,6 +2,7 @@
 #include "engine/xr/Window.h"
 #include "engine/xr/desktop/DeskPlayer.h"
 #include "engine/xr/desktop/KeyHelp.h"
+#include "engine/xr/desktop/WristDial.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -44,11 +45,11 @@ constexpr std::pair<int, DeskKey> kMouseButtons[] = {
     {SDL_BUTTON_MIDDLE, DeskKey::MoveHand},
 };
 
-void FillSquare(PixelSize centre, int radius, float grey)
+void FillSquare(PixelSize centre, int radius, Vec3 colour)
 {
-    const float colour[] = {grey, grey, grey, 1};
+    const float rgba[] = {colour.x, colour.y, colour.z, 1};
     glScissor(centre.x - radius, centre.y - radius, 2 * radius, 2 * radius);
-    glClearNamedFramebufferfv(0, GL_COLOR, 0, colour);
+    glClearNamedFramebufferfv(0, GL_COLOR, 0, rgba);
 }
 
 /// A window, where a keyboard and a mouse stand for the head and both hands.
@@ -74,6 +75,7 @@ private:
     Window _window{Window::Role::Game};
     DeskPlayer _player;
     KeyHelp _help;
+    WristDial _wristDial;
     Eye _eye;
 };
 
@@ -90,6 +92,7 @@ void Desktop::Poll(RigState& state)
     _player.hasFocus = _window.hasFocus();
     SDL_SetRelativeMouseMode(SDL_bool(_player.hasFocus));
     _player.Poll(state);
+    _wristDial.Show(_player.wristTurn());
 }
 
 void Desktop::Handle(const SDL_Event& event)
@@ -131,15 +134,20 @@ void Desktop::Present(const Picture& picture)
     _window.Swap();
 }
 
-/// A dot, with four more around it when there is something to take.
+/// A dot, with four more around it when there is something to take, or four dim ones further out when there is
+/// something that could be taken from closer by.
 void Desktop::DrawCrosshair() const
 {
     constexpr PixelSize kDots[] = {{0, 0}, {8, 0}, {-8, 0}, {0, 8}, {0, -8}};
+    constexpr Vec3 kDark(0.1f), kLight(1), kDim(0.55f, 0.5f, 0.45f);
     const int scale = 1 + _eye.size.y / 1200;
+    const bool far = _player.seesThingOutOfReach();
+    const int spread = far ? 2 : 1;
     glEnable(GL_SCISSOR_TEST);
-    for (const PixelSize& dot : std::span(kDots).first(_player.seesHandyThing() ? 5 : 1)) {
-        FillSquare(_eye.size / 2 + dot * scale, 2 * scale, 0.1f);
-        FillSquare(_eye.size / 2 + dot * scale, scale, 1);
+    for (const PixelSize& dot : std::span(kDots).first(_player.seesHandyThing() || far ? 5 : 1)) {
+        const bool isMiddle = dot == PixelSize();
+        FillSquare(_eye.size / 2 + dot * spread * scale, 2 * scale, kDark);
+        FillSquare(_eye.size / 2 + dot * spread * scale, scale, far && !isMiddle ? kDim : kLight);
     }
     glDisable(GL_SCISSOR_TEST);
 }

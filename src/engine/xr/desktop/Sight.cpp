@@ -11,6 +11,9 @@ namespace {
 constexpr float kRange = 50;
 constexpr float kLargestHandySize = 0.7f;
 
+/// Beyond this a thing out of reach is not worth a sign: it is part of the view.
+constexpr float kFarthestShown = 6;
+
 /// How far a thing that moves may lie beside the crosshair and still be the one it is on. A mouse cannot follow the
 /// edge of a thin tool that hangs in front of its board.
 constexpr float kAimSlack = 0.05f;
@@ -68,7 +71,9 @@ Sight Sighting::LookAtColliders(const Ray& ray, const Collider* held)
         if (!collider.body() && hit.distance <= Sight::kReach + kAimSlack)
             if (const std::optional<Sight> beside = LookBeside(ray, hit.distance, held))
                 return *beside;
-        return {hit.collider, hit.distance, hit.distance <= Sight::kReach && (collider.body() || IsSmall(collider))};
+        const bool handy = collider.body() || IsSmall(collider);
+        const bool inReach = hit.distance <= Sight::kReach;
+        return {hit.collider, hit.distance, inReach && handy, !inReach && handy && hit.distance <= kFarthestShown};
     }
     return {};
 }

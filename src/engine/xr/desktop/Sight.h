@@ -15,6 +15,9 @@ struct Sight {
     /// In reach, and small or movable: something to put a hand on, rather than a wall or a zone.
     bool isHandy = false;
 
+    /// Such a thing, but too far away to reach.
+    bool isOutOfReach = false;
+
     bool isInReach() const { return collider && distance <= kReach; }
 };
 

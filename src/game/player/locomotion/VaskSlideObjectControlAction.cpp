@@ -32,7 +32,10 @@ float VaskSlideObjectControlAction::CalculateSpeed(float input, bool falling, bo
 
 float VaskSlideObjectControlAction::Decelerate(float speed, bool falling) const
 {
-    const float rate = falling ? fallingDeceleration : deceleration;
+    // The rates are for frames of 1/72 s: slower frames lose more each, so that the player stops as soon and as near
+    // whatever the frame rate, rather than sliding on for seconds on a loaded machine.
+    const float frames = Time::delta() / Time::kPhysicsStep;
+    const float rate = (falling ? fallingDeceleration : deceleration) * frames;
     const float slower = speed == 0 ? 0 : speed - Sign(speed) * rate;
     return std::abs(slower) < rate ? 0 : slower;
 }
