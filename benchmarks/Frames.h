@@ -21,7 +21,7 @@ inline void MeasureFrames(benchmark::State& state, Engine& engine)
         engine.Step(Time::kPhysicsStep);
 
     int allocations = 0;
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         allocations += CountAllocations([&] { engine.Step(Time::kPhysicsStep); });
     state.counters["allocations"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
 }

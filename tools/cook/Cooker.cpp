@@ -190,7 +190,7 @@ void Cooker::Check()
     for (const std::string& bundle : _bundles) {
         const auto folder = std::make_shared<Folder>(StageOf(bundle));
         Assets::Get().Mount(folder);
-        Attempt("project.json", [&] { Assets::Get().Document(bundle + '/' + bundle, "Scene"); });
+        Attempt("project.json", [&] { Assets::Get().Document(fmt::format("{}/{}", bundle, bundle), "Scene"); });
         for (const fs::path& file : FilesBelow(StageOf(bundle)))
             Attempt(file, [&] { CheckFile(file); });
         Assets::Get().Unmount(*folder);

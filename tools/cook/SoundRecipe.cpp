@@ -163,10 +163,12 @@ std::vector<Note> NotesOf(std::string_view tune, double start, double end, doubl
 void AddEcho(std::vector<float>& samples, bool loop, size_t delay, float feedback)
 {
     const std::vector<float> dry = samples;
-    size_t lag = delay;
-    for (float gain = feedback; gain > 0.002f; gain *= feedback, lag += delay)
+    float gain = feedback;
+    for (size_t lag = delay; gain > 0.002f; lag += delay) {
         for (size_t i = 0; i < dry.size() && (loop || i + lag < dry.size()); ++i)
             samples[(i + lag) % dry.size()] += gain * dry[i];
+        gain *= feedback;
+    }
 }
 
 }

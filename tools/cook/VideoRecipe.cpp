@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <fstream>
 
 namespace qel {
@@ -31,7 +32,7 @@ void Paint(std::vector<Colour>& pixels, int width, int height, const Layer& laye
         for (int x = from.x; x < to.x; ++x) {
             const Vec2 out = glm::abs(Vec2(x, y) + 0.5f - centre) / half;
             const Vec2 inside = (1.f - (layer.shape == VideoRecipe::Shape::Disc ? Vec2(Length(out)) : out)) / edge;
-            Colour& pixel = pixels[size_t(y * width + x)];
+            Colour& pixel = pixels[size_t(y) * size_t(width) + size_t(x)];
             pixel = Lerp(pixel, layer.colour, opacity * SmoothStep(0, 1, std::min(inside.x, inside.y)));
         }
     }
@@ -76,7 +77,7 @@ std::string VideoRecipe::DrawFrame(int frame) const
         const float light = i / _width % 4 < 2 ? 1 : 1 - _scanLines;
         const float speck = _grain * (chance.Value() - 0.5f);
         for (const float channel : {pixels[i].r, pixels[i].g, pixels[i].b})
-            bytes.push_back(char(int(Clamp01(channel * light + speck) * 255 + 0.5f)));
+            bytes.push_back(char(std::lround(Clamp01(channel * light + speck) * 255)));
     }
     return bytes;
 }

@@ -4,6 +4,10 @@
 
 #include <sndfile.hh>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 namespace qel {
 
 Waveform Waveform::Read(const std::filesystem::path& file)

@@ -86,6 +86,8 @@ RoutineHandle Routines::Start(const Component& owner, Routine routine)
 
 void Routines::StopAllOf(const Component& owner)
 {
+    // By index, over those there are now: a routine that stops may start another.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0, count = _tasks.size(); i < count; ++i)
         if (_tasks[i]->owner() == owner.handle())
             _tasks[i]->Stop();
@@ -93,6 +95,8 @@ void Routines::StopAllOf(const Component& owner)
 
 void Routines::Resume(bool atFrameEnd)
 {
+    // By index, over those there are now: a routine that resumes may start another, which waits for the next pass.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0, count = _tasks.size(); i < count; ++i)
         if (Task& task = *_tasks[i]; task.isAlive() && task.Poll(atFrameEnd))
             task.Resume();

@@ -125,6 +125,7 @@ void Scenes::Update()
     }
 
     // A load that a hook asks for meanwhile starts with the next frame, so that its caller can still hold it back.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0, count = _loading.size(); i < count; ++i) {
         Loading& loading = *_loading[i];
         try {

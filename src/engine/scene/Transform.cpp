@@ -31,6 +31,8 @@ Transform& Transform::root()
 
 void Transform::SetParent(Transform* parent, Keep keep)
 {
+    // Every root is held by its scene's holder.
+    // NOLINTNEXTLINE(clang-analyzer-core.NonNullParamChecker)
     _object.MoveUnder(parent ? parent->_object : *root()._object.holder(), keep);
 }
 

@@ -44,6 +44,8 @@ public:
     {
         if (!*this)
             ThrowEmptyRef();
+        // A live handle's target is never null.
+        // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.UndefReturn)
         return *_target;
     }
 

@@ -15,7 +15,7 @@ constexpr float kDragThreshold = 10;
 
 std::optional<CanvasHit> CanvasPointer::Update(const Ray& ray, float reach, bool pressed)
 {
-    const std::optional<CanvasHit> hit = Interface::Get().Raycast(ray, reach);
+    std::optional<CanvasHit> hit = Interface::Get().Raycast(ray, reach);
     Selectable* control = hit ? hit->graphic->GetComponentInParent<Selectable>() : nullptr;
     Hover(control && control->isInteractable() ? control : nullptr);
 

@@ -1,5 +1,7 @@
 #include "engine/video/VideoStream.h"
 
+#include <utility>
+
 namespace qel {
 
 VideoStream::VideoStream(std::filesystem::path file)

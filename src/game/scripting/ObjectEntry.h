@@ -16,6 +16,7 @@ template <class Entry>
 std::vector<Ref<Object>> ResolveObjects(const std::vector<Entry>& entries, const PlayableDirector& director)
 {
     std::vector<Ref<Object>> objects;
+    objects.reserve(entries.size());
     for (const Entry& entry : entries)
         objects.emplace_back(entry._object.Resolve(director));
     return objects;

@@ -85,8 +85,8 @@ TEST_F(Cameras, SeeAnUnbrokenSkyBehindEverything)
     Graphics::Get().SetDisplay(std::make_shared<OffScreenDisplay>(PixelSize(128, 72)));
     AddSquare({0, 0, 290}, 100, Flat(kRed));
     EXPECT_THAT(Screenshot().centre(), Near(kRed));
-    for (float turn = 0; turn < 360; turn += 23) {
-        camera().transform().setEulerAngles({turn / 7, turn, 0});
+    for (int turn = 0; turn < 360; turn += 23) {
+        camera().transform().setEulerAngles({float(turn) / 7, float(turn), 0});
         EXPECT_EQ(Screenshot().Coverage([](Colour c) { return c == kBlack; }), 0) << turn;
     }
 }

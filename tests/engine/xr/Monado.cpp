@@ -3,6 +3,7 @@
 #include "engine/data/FileSource.h"
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,7 +16,7 @@ static_assert(sizeof(Monado::Devices) == 376);
 std::filesystem::path Prefix()
 {
     const char* cache = getenv("XDG_CACHE_HOME");
-    const auto prefix = (cache && *cache ? cache : std::filesystem::path(getenv("HOME")) / ".cache") / "qel/monado";
+    auto prefix = (cache && *cache ? cache : std::filesystem::path(getenv("HOME")) / ".cache") / "qel/monado";
     if (!exists(prefix / "complete"))
         throw std::runtime_error("Monado is not built: run scripts/build-monado");
     return prefix;

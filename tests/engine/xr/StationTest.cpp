@@ -5,6 +5,7 @@
 #include "support/Near.h"
 
 #include <csignal>
+#include <fmt/format.h>
 
 namespace qel {
 namespace {

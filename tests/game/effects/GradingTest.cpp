@@ -16,11 +16,12 @@ TexturePtr Table(const std::string& name, Colour (*grade)(Colour))
 {
     std::vector<uint8_t> pixels;
     for (int row = 0; row < 16; ++row)
-        for (int column = 0; column < 256; ++column)
+        for (int column = 0; column < 256; ++column) {
+            const int red = column % 16, blue = column / 16;
             std::ranges::copy(
-                Texture::Solid(grade(Colour::Rgb(float(column % 16) / 15, float(row) / 15, float(column / 16) / 15)))
-                    ->pixels(),
+                Texture::Solid(grade(Colour::Rgb(float(red) / 15, float(row) / 15, float(blue) / 15)))->pixels(),
                 std::back_inserter(pixels));
+        }
     auto table = std::make_shared<Texture>(Texture::Layout{.width = 256, .height = 16}, pixels);
     table->setName(name);
     return table;

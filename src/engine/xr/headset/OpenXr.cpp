@@ -10,7 +10,7 @@ namespace {
 std::string NameOf(XrResult result)
 {
 #define QEL_NAME_RESULT(name, value)                                                                                   \
-    if (result == name)                                                                                                \
+    if (result == (name))                                                                                              \
         return #name;
     XR_LIST_ENUM_XrResult(QEL_NAME_RESULT);
 #undef QEL_NAME_RESULT

@@ -1,5 +1,7 @@
 #include "game/audio/music/MusicTrackGroupData.h"
 
+#include <fmt/format.h>
+
 namespace qel {
 
 void MusicTrackGroupData::Part::Describe(TypeBuilder<Part>& type)

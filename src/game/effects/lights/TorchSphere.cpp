@@ -42,9 +42,11 @@ Routine TorchSphere::Ease()
 {
     // It snaps to size at first, and eases once it has found its place.
     easeTime = 100;
-    for (float waited = 0; waited < 1; waited += Time::delta()) {
+    float waited = 0;
+    while (waited < 1) {
         easeTime += Time::delta();
         co_await NextFrame();
+        waited += Time::delta();
     }
     easeTime = 1;
 }

@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 #include "engine/system/PerRun.h"
 
+#include <filesystem>
+
 namespace qel {
 
 class Material;

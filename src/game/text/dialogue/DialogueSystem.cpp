@@ -175,6 +175,8 @@ void DialogueSystem::StopAll()
 
 void DialogueSystem::OnFrame()
 {
+    // By index, and each held by a copy of its pointer: a line that ends may start or stop dialogue.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0; i < _playingDialogue.size(); ++i) {
         const PlayingPtr dialogue = _playingDialogue[i];
         if (!dialogue->_currentSource)

@@ -3,6 +3,8 @@
 #include "engine/data/ContentError.h"
 #include "engine/data/Describe.h"
 
+#include <fmt/format.h>
+
 namespace qel {
 
 void LevelHintData::HintDialogue::Describe(TypeBuilder<HintDialogue>& type)
