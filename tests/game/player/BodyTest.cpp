@@ -74,6 +74,20 @@ TEST_F(PlayerBody, NeitherFallsWhileALevelLoadsNorFloatsOnceItHas)
     EXPECT_TRUE(body().GetRigidbody()->usesGravity());
 }
 
+TEST_F(PlayerBody, AFallBringsTheHeadBackOverWhereTheBodyLastStood)
+{
+    BootWith();
+    ASSERT_TRUE(player.WalkTo({2, 0, 2}));
+    const Vec3 stood = player.feet();
+
+    // Leaning over the way ahead, as through a wall, leaves the body where it stands.
+    player.MoveHeadTo(stood + Normalised(Vec3(1, 0, 1)) * 0.25f + kUp * 1.6f);
+    player.Wait(0.5f);
+    PlayerRig::playArea()->Translate({0, -20, 0});
+    Step(2);
+    EXPECT_THAT(player.feet(), Near(stood, 0.05f));
+}
+
 TEST_F(PlayerBody, PassesThroughTheOutsideWorldBehindTheDoorway)
 {
     BootWith(R"({ "template": "common/scenery/Masonry", "position": [0, 1, 2], "scale": [4, 2, 0.2] },
