@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/core/checkpoints/StageCheckpoint.h"
 #include "game/core/loading/LoadCommonScene.h"
+#include "game/core/loading/LoadGameScene.h"
 #include "game/player/locomotion/WalkSpeedModifier.h"
 #include "toolkit/grab/DRELK_InteractableObject.h"
 
@@ -87,10 +88,30 @@ Routine VaskBodyPhysics::SetHandlersLater()
     SetHandlers(true);
 }
 
-void VaskBodyPhysics::SetGravity(bool on) const
+void VaskBodyPhysics::OnPhysicsStep()
 {
-    if (RigidBody* body = GetRigidbody())
-        body->setUsesGravity(on);
+    // Between a level's going and its checkpoint's placement there is nothing to stand on, and nowhere to fall to.
+    LoadGameScene* loader = LoadGameScene::instance();
+    if (const bool held = loader && (loader->isBusy() || !loader->scene()); held != _heldForLoad) {
+        _heldForLoad = held;
+        ApplyGravity();
+    }
+    BodyPhysics::OnPhysicsStep();
+}
+
+void VaskBodyPhysics::SetGravity(bool on)
+{
+    _hasGravity = on;
+    ApplyGravity();
+}
+
+void VaskBodyPhysics::ApplyGravity() const
+{
+    if (RigidBody* body = GetRigidbody()) {
+        body->setUsesGravity(_hasGravity && !_heldForLoad);
+        if (_heldForLoad)
+            body->setVelocity({});
+    }
 }
 
 void VaskBodyPhysics::PerformPhysicsWait()

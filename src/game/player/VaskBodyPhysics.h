@@ -6,8 +6,8 @@ namespace qel {
 
 class WalkSpeedModifier;
 
-/// The player's body. It follows the head on a leash, so that one can lean over a table, and holds still while a level
-/// settles after a jump.
+/// The player's body. It follows the head on a leash, so that one can lean over a table, holds still while a level
+/// loads, and while it settles after a jump.
 class VaskBodyPhysics final : public BodyPhysics {
 public:
     static void Describe(TypeBuilder<VaskBodyPhysics>& type);
@@ -34,6 +34,7 @@ public:
     void SetHandlers(bool enable) { ListenToHands(enable); }
 
     void OnFirstFrame() override;
+    void OnPhysicsStep() override;
 
 private:
     void EnableBodyPhysics() override;
@@ -44,12 +45,15 @@ private:
     Routine HoldAtCheckpoint();
     Routine SetHandlersLater();
     Routine PauseWalking();
-    void SetGravity(bool on) const;
+    void SetGravity(bool on);
+    void ApplyGravity() const;
     void SetWalkMultiplier(float multiplier) const;
 
     Ref<WalkSpeedModifier> walkSpeedModifier;
     float _colliderLeashLength = 0.3f;  ///< How far the head may move forward before the body follows, in metres.
     bool _insideKorvel = false;
+    bool _hasGravity = true;    ///< Unless a physics wait holds it.
+    bool _heldForLoad = false;  ///< The level under it is on its way, or has gone.
     float startWalkSpeedModifier = 1;
 };
 

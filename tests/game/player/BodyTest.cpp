@@ -1,6 +1,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "game/core/checkpoints/StageCheckpoint.h"
+#include "game/core/loading/LoadGameScene.h"
 #include "game/player/VaskBodyPhysics.h"
 #include "support/Allocations.h"
 #include "support/GameTest.h"
@@ -52,6 +54,38 @@ TEST_F(PlayerBody, GetsItsGravityBackAfterAWaitThatEndsOrIsCutShort)
     Step();
     EXPECT_TRUE(body().GetRigidbody()->usesGravity());
     EXPECT_THAT(player.feet(), Near(Vec3(3, 0, 0), 0.01f));
+}
+
+TEST_F(PlayerBody, NeitherFallsWhileALevelLoadsNorFloatsOnceItHas)
+{
+    ShipBundle("Yard");
+    Launch("Yard");
+    float lowest = 0;
+    const auto arrived = [&] {
+        if (PlayerRig::loaded())
+            lowest = std::min(lowest, player.feet().y);
+        return StageCheckpoint::currentCheckpoint() && !LoadGameScene::instance()->isBusy() && tint().a == 0;
+    };
+    ASSERT_TRUE(StepUntil(arrived, 40));
+    StageCheckpoint::currentCheckpoint()->JumpToCheckpoint(false);
+    Step();
+    ASSERT_TRUE(StepUntil(arrived, 40));
+    EXPECT_GT(lowest, -0.05f);
+    EXPECT_TRUE(body().GetRigidbody()->usesGravity());
+}
+
+TEST_F(PlayerBody, AFallBringsTheHeadBackOverWhereTheBodyLastStood)
+{
+    BootWith();
+    ASSERT_TRUE(player.WalkTo({2, 0, 2}));
+    const Vec3 stood = player.feet();
+
+    // Leaning over the way ahead, as through a wall, leaves the body where it stands.
+    player.MoveHeadTo(stood + Normalised(Vec3(1, 0, 1)) * 0.25f + kUp * 1.6f);
+    player.Wait(0.5f);
+    PlayerRig::playArea()->Translate({0, -20, 0});
+    Step(2);
+    EXPECT_THAT(player.feet(), Near(stood, 0.05f));
 }
 
 TEST_F(PlayerBody, PassesThroughTheOutsideWorldBehindTheDoorway)

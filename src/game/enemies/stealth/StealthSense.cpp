@@ -1,6 +1,7 @@
 #include "game/enemies/stealth/StealthSense.h"
 
 #include "engine/physics/Collider.h"
+#include "game/core/loading/LoadGameScene.h"
 #include "game/enemies/health/HealthBar.h"
 #include "game/enemies/stealth/StealthObject.h"
 
@@ -33,7 +34,8 @@ void StealthSense::OnFrame()
 
 bool StealthSense::IsObjectVisible(const StealthObject& so, bool ignorePovAngle, bool forceLineOfSight) const
 {
-    if (!so.isActiveAndEnabled())
+    // A player on the way in from a load still stands where the last level left them, and is not in this one yet.
+    if (!so.isActiveAndEnabled() || (so.isPlayer() && LoadGameScene::instance() && LoadGameScene::instance()->isBusy()))
         return false;
     const Transform& eye = this->eye();
     const Vec3 d = so.transform().position() - eye.position();

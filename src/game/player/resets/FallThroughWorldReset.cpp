@@ -1,5 +1,6 @@
 #include "game/player/resets/FallThroughWorldReset.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/checkpoints/StageCheckpoint.h"
@@ -35,12 +36,16 @@ void FallThroughWorldReset::OnFrame()
         _safeCheckpoint = reached;
     }
 
-    // The stick moves the body without giving it a velocity, and the last step before an edge is no safe place.
+    // Where the body stands, which a head that has gone through a wall leaves behind. The stick moves the body
+    // without giving it a velocity, and the last step before an edge is no safe place.
     const Vec3 feet = PlayerRig::feet();
+    const CapsuleCollider* collider = _physics->bodyCollider();
+    const Vec3 stance =
+        collider ? Horizontal(collider->transform().TransformPoint(collider->centre())) + kUp * feet.y : feet;
     const bool isStill =
-        Distance(std::exchange(_lastFeet, feet), feet) < 0.002f && Length(_rigidBody->velocity()) < 0.2f;
+        Distance(std::exchange(_lastStance, stance), stance) < 0.002f && Length(_rigidBody->velocity()) < 0.2f;
     if (_physics->isOnGround() && isStill)
-        _safePosition = feet;
+        _safePosition = stance;
 
     if (feet.y < _minimumZ) {
         PlayerRig::playArea()->Translate(_safePosition - feet);

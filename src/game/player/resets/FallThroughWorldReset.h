@@ -7,7 +7,8 @@ namespace qel {
 class StageCheckpoint;
 class VaskBodyPhysics;
 
-/// Puts a player who has fallen out of the world back where they last stood still, or at the latest checkpoint.
+/// Puts a player who has fallen out of the world back where their body last stood still, or at the latest checkpoint,
+/// with the head over it.
 class FallThroughWorldReset final : public Component {
 public:
     static void Describe(TypeBuilder<FallThroughWorldReset>& type);
@@ -21,7 +22,7 @@ private:
 
     Ref<StageCheckpoint> _safeCheckpoint;
     Ref<VaskBodyPhysics> _physics;
-    Vec3 _lastFeet;
+    Vec3 _lastStance;
 };
 
 }
