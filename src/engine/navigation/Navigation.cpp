@@ -8,6 +8,9 @@
 namespace qel {
 namespace {
 
+/// Room in each bin for a crowd. A bigger one makes its bin grow, once.
+constexpr size_t kCrowd = 16;
+
 /// Room for rounding at the edge of a search.
 constexpr float kSlack = 0.1f;
 
@@ -29,6 +32,14 @@ size_t Bin(int64_t x, int64_t z, size_t bins)
     return size_t(uint64_t(x) * 73856093u ^ uint64_t(z) * 19349663u) % bins;
 }
 
+}
+
+AgentGrid::AgentGrid()
+{
+    for (std::vector<NavAgent*>& bin : _bins)
+        bin.reserve(kCrowd);
+    _searched.reserve(kBins + 1);
+    _found.reserve(kCrowd * 9);
 }
 
 size_t AgentGrid::BinOf(Vec3 point)

@@ -17,6 +17,9 @@ class NavSurface;
 /// others. An agent is placed again whenever it may have moved: at the start of the walk and after its own step.
 class AgentGrid {
 public:
+    /// With room for a crowd in every bin, so that walking about allocates nothing.
+    AgentGrid();
+
     void Place(NavAgent& agent);
     void Remove(NavAgent& agent);
 
