@@ -49,24 +49,24 @@ void ColliderTriggerBehaviour::OnInitialize()
     CreateCollisionEvents();
 }
 
-ColliderTriggerBehaviour::Watched ColliderTriggerBehaviour::FindWatched() const
+std::vector<Ref<Transform>> ColliderTriggerBehaviour::FindWatched() const
 {
     if (asset()._targetMode == ColliderTriggerAsset::Mode::Custom)
-        return {{_customTarget ? &_customTarget->transform() : nullptr}, 1};
+        return {_customTarget ? &_customTarget->transform() : nullptr};
 
     const Ref<Transform> head = HeadBody(), left = HandBody(Hand::Left), right = HandBody(Hand::Right);
     switch (asset()._playerPart) {
         using enum ColliderTriggerAsset::PlayerPart;
-    case LeftController: return {{left}, 1};
-    case RightController: return {{right}, 1};
-    case AnyController: return {{left, right}, 2};
+    case LeftController: return {left};
+    case RightController: return {right};
+    case AnyController: return {left, right};
     case Headset:
         if (head)
-            return {{head}, 1};
+            return {head};
         break;
     case Anything:
         if (head)
-            return {{head, left, right}, 3};
+            return {head, left, right};
         break;
     }
     return {};
@@ -78,8 +78,7 @@ void ColliderTriggerBehaviour::CreateCollisionEvents()
     if (!PlayerRig::headset())
         return Log::Warning("Early out: collision events not added!");
 
-    const Watched found = FindWatched();
-    _collisionTransforms.assign(found.span().begin(), found.span().end());
+    _collisionTransforms = FindWatched();
     for (const Ref<Transform>& watched : _collisionTransforms)
         _collisionEvent.emplace_back(watched ? &AddOrGetEvent(watched->object()) : nullptr);
     _collisionEventsSet = !_collisionTransforms.empty();
@@ -94,7 +93,7 @@ void ColliderTriggerBehaviour::DestroyCollisionEvents()
 
 bool ColliderTriggerBehaviour::AreCollisionEventsValid() const
 {
-    return !_collisionTransforms.empty() && std::ranges::equal(_collisionTransforms, FindWatched().span());
+    return !_collisionTransforms.empty() && _collisionTransforms == FindWatched();
 }
 
 void ColliderTriggerBehaviour::AddNotifiers()
