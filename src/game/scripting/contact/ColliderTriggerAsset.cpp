@@ -49,24 +49,24 @@ void ColliderTriggerBehaviour::OnInitialize()
     CreateCollisionEvents();
 }
 
-std::vector<Ref<Transform>> ColliderTriggerBehaviour::FindWatched() const
+ColliderTriggerBehaviour::Watched ColliderTriggerBehaviour::FindWatched() const
 {
     if (asset()._targetMode == ColliderTriggerAsset::Mode::Custom)
-        return {_customTarget ? &_customTarget->transform() : nullptr};
+        return {{_customTarget ? &_customTarget->transform() : nullptr}, 1};
 
     const Ref<Transform> head = HeadBody(), left = HandBody(Hand::Left), right = HandBody(Hand::Right);
     switch (asset()._playerPart) {
         using enum ColliderTriggerAsset::PlayerPart;
-    case LeftController: return {left};
-    case RightController: return {right};
-    case AnyController: return {left, right};
+    case LeftController: return {{left}, 1};
+    case RightController: return {{right}, 1};
+    case AnyController: return {{left, right}, 2};
     case Headset:
         if (head)
-            return {head};
+            return {{head}, 1};
         break;
     case Anything:
         if (head)
-            return {head, left, right};
+            return {{head, left, right}, 3};
         break;
     }
     return {};
@@ -78,7 +78,8 @@ void ColliderTriggerBehaviour::CreateCollisionEvents()
     if (!PlayerRig::headset())
         return Log::Warning("Early out: collision events not added!");
 
-    _collisionTransforms = FindWatched();
+    const Watched found = FindWatched();
+    _collisionTransforms.assign(found.span().begin(), found.span().end());
     for (const Ref<Transform>& watched : _collisionTransforms)
         _collisionEvent.emplace_back(watched ? &AddOrGetEvent(watched->object()) : nullptr);
     _collisionEventsSet = !_collisionTransforms.empty();
@@ -93,7 +94,28 @@ void ColliderTriggerBehaviour::DestroyCollisionEvents()
 
 bool ColliderTriggerBehaviour::AreCollisionEventsValid() const
 {
-    return !_collisionTransforms.empty() && _collisionTransforms == FindWatched();
+    if (_collisionTransforms.empty())
+        return false;
+    if (asset()._targetMode == ColliderTriggerAsset::Mode::Custom)
+        return true;
+
+    const Transform* headset = PlayerRig::headset();
+    const auto isOnHead = [&](const Transform* watched) { return watched && headset && watched->IsChildOf(*headset); };
+    const auto& watched = _collisionTransforms;
+    switch (asset()._playerPart) {
+        using enum ColliderTriggerAsset::PlayerPart;
+    case Headset: return isOnHead(watched[0].get());
+    case LeftController: return watched[0] == HandBody(Hand::Left);
+    case RightController: return watched[0] == HandBody(Hand::Right);
+    case AnyController:
+        return watched.size() == 2 && watched[0] == HandBody(Hand::Left) && watched[1] == HandBody(Hand::Right);
+    case Anything:
+        // Only what it does watch must still be the player's.
+        return watched.size() == 3 && (!watched[0] || isOnHead(watched[0].get())) &&
+               (!watched[1] || watched[1] == HandBody(Hand::Left)) &&
+               (!watched[2] || watched[2] == HandBody(Hand::Right));
+    }
+    return true;
 }
 
 void ColliderTriggerBehaviour::AddNotifiers()
