@@ -228,7 +228,7 @@ void NavAgent::ForEachNeighbour(Vec3 point, float beyondClearance,
                                 FunctionRef<void(const NavAgent&, Vec3, float)> visit) const
 {
     AgentGrid& grid = Navigation::Get().grid;
-    for (const NavAgent* other : grid.Near(point, radius + grid.widest() + beyondClearance)) {
+    for (const auto& [joined, other] : grid.Near(point, radius + grid.widest() + beyondClearance)) {
         const Vec3 centre = other->transform().position();
         const float above = centre.y - _path->position().y;
         if (other != this && above < height && -above < other->height)

@@ -36,7 +36,7 @@ size_t Bin(int64_t x, int64_t z, size_t bins)
 
 AgentGrid::AgentGrid()
 {
-    for (std::vector<NavAgent*>& bin : _bins)
+    for (std::vector<Entry>& bin : _bins)
         bin.reserve(kCrowd);
     _searched.reserve(kBins + 1);
     _found.reserve(kCrowd * 9);
@@ -56,7 +56,7 @@ void AgentGrid::Place(NavAgent& agent)
     if (agent._isPlaced && agent._bin == bin)
         return;
     Remove(agent);
-    _bins[bin].push_back(&agent);
+    _bins[bin].push_back({agent._joined, &agent});
     agent._bin = bin;
     agent._isPlaced = true;
 }
@@ -64,10 +64,10 @@ void AgentGrid::Place(NavAgent& agent)
 void AgentGrid::Remove(NavAgent& agent)
 {
     if (std::exchange(agent._isPlaced, false))
-        std::erase(_bins[agent._bin], &agent);
+        std::erase_if(_bins[agent._bin], [&](const Entry& entry) { return entry.agent == &agent; });
 }
 
-std::span<NavAgent* const> AgentGrid::Near(Vec3 point, float reach)
+std::span<const AgentGrid::Entry> AgentGrid::Near(Vec3 point, float reach)
 {
     _searched.assign({kLost});
     reach += kSlack;
@@ -89,7 +89,7 @@ std::span<NavAgent* const> AgentGrid::Near(Vec3 point, float reach)
     _found.clear();
     for (const size_t bin : _searched)
         _found.insert(_found.end(), _bins[bin].begin(), _bins[bin].end());
-    std::ranges::sort(_found, {}, [](const NavAgent* agent) { return agent->_joined; });
+    std::ranges::sort(_found, {}, &Entry::joined);
     return _found;
 }
 

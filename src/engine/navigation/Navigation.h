@@ -23,9 +23,14 @@ public:
     void Place(NavAgent& agent);
     void Remove(NavAgent& agent);
 
+    struct Entry {
+        uint64_t joined;  ///< Its place in the order in which the agents joined, kept here to sort by.
+        NavAgent* agent;
+    };
+
     /// Every agent that stands within `reach` of `point` on the floor plan, and perhaps a few more, in the order in
     /// which they joined the navigation.
-    std::span<NavAgent* const> Near(Vec3 point, float reach);
+    std::span<const Entry> Near(Vec3 point, float reach);
 
     /// The largest radius of the agents placed since the last call of Reset.
     float widest() const { return _widest; }
@@ -40,9 +45,9 @@ private:
     static constexpr size_t kLost = kBins;
     static size_t BinOf(Vec3 point);
 
-    std::array<std::vector<NavAgent*>, kBins + 1> _bins;
+    std::array<std::vector<Entry>, kBins + 1> _bins;
     std::vector<size_t> _searched;
-    std::vector<NavAgent*> _found;
+    std::vector<Entry> _found;
     float _widest = 0;
 };
 
