@@ -10,11 +10,12 @@ namespace qel {
 namespace {
 
 /// Loaders walking their rounds in a yard of 60 m by 60 m, all near enough to the player to look for it, and every
-/// tenth one seeing it and giving chase.
+/// tenth one seeing it and giving chase. The sound effects are there, as they are beside every level.
 std::string Yard(int agents)
 {
     std::string objects = R"(
         { "name": "Ground", "position": [0, -0.5, 0], "components": { "BoxCollider": { "size": [60, 1, 60] }, "NavSurface": {} } },
+        { "name": "Sound effects", "template": "common/audio/SoundEffects" },
         { "name": "Player", "position": [0, 1.6, 0],
           "components": { "HealthBar": { "_isPlayer": true, "_initialHitPoints": 5, "_fullHitPoints": 5, "_playerAIDistance": 100 },
                           "StealthObject": { "_objectType": "Enemy", "_attractingAttention": true, "_isPlayer": true } } })";

@@ -12,9 +12,7 @@ void InstallNavigation(Engine& engine)
     Types::Get().Add<NavMesh, NavSurface, NavAgent>();
 
     Navigation& navigation = engine.AddService<Navigation>();
-    engine.during(Phase::Simulation).Add([&navigation] {
-        navigation.agents.ForEach([](NavAgent& agent) { agent.Update(); });
-    });
+    engine.during(Phase::Simulation).Add([&navigation] { navigation.Update(); });
 }
 
 }

@@ -33,12 +33,17 @@ NavAgent::~NavAgent() = default;
 
 void NavAgent::OnEnable()
 {
-    Navigation::Get().agents.Add(*this);
+    Navigation& navigation = Navigation::Get();
+    navigation.agents.Add(*this);
+    _joined = ++navigation.joined;
+    navigation.grid.Place(*this);
 }
 
 void NavAgent::OnDisable()
 {
-    Navigation::Get().agents.Remove(*this);
+    Navigation& navigation = Navigation::Get();
+    navigation.agents.Remove(*this);
+    navigation.grid.Remove(*this);
     _destination = _leftAt = std::nullopt;
     _velocity = {};
     _pathPending = _hasPath = false;
@@ -164,7 +169,7 @@ void NavAgent::WatchForJam()
 {
     _retreatTime -= Time::delta();
     const NavAgent* blocker = nullptr;
-    ForEachNeighbour([&](const NavAgent& other, Vec3 centre, float clearance) {
+    ForEachNeighbour(_path->position(), 2 * kPassingRoom, [&](const NavAgent& other, Vec3 centre, float clearance) {
         const Vec3 offset = Horizontal(centre - _path->position());
         if (other.hasWayToGo() && Length(offset) < clearance + 2 * kPassingRoom && Dot(offset, heading()) > 0)
             blocker = &other;
@@ -191,7 +196,7 @@ Vec3 NavAgent::Avoid(Vec3 direction) const
     const Vec3 right = Cross(kUp, direction);
     Vec3 steered = direction;
     float nearestGap = kLookAhead;
-    ForEachNeighbour([&](const NavAgent&, Vec3 centre, float clearance) {
+    ForEachNeighbour(position, kLookAhead, [&](const NavAgent&, Vec3 centre, float clearance) {
         const Vec3 offset = Horizontal(centre - position);
         const float distance = Length(offset), ahead = Dot(offset, direction), aside = Dot(offset, right);
         const float berth = clearance + kPassingRoom;
@@ -212,21 +217,23 @@ Vec3 NavAgent::Avoid(Vec3 direction) const
 
 Vec3 NavAgent::PushedOut(Vec3 point) const
 {
-    ForEachNeighbour([&](const NavAgent&, Vec3 centre, float clearance) {
+    ForEachNeighbour(point, 0, [&](const NavAgent&, Vec3 centre, float clearance) {
         const Vec3 away = Horizontal(point - centre);
         point += Normalised(away) * std::max(0.f, clearance - Length(away));
     });
     return point;
 }
 
-void NavAgent::ForEachNeighbour(FunctionRef<void(const NavAgent&, Vec3, float)> visit) const
+void NavAgent::ForEachNeighbour(Vec3 point, float beyondClearance,
+                                FunctionRef<void(const NavAgent&, Vec3, float)> visit) const
 {
-    Navigation::Get().agents.ForEach([&](const NavAgent& other) {
-        const Vec3 centre = other.transform().position();
+    AgentGrid& grid = Navigation::Get().grid;
+    for (const auto& [joined, other] : grid.Near(point, radius + grid.widest() + beyondClearance)) {
+        const Vec3 centre = other->transform().position();
         const float above = centre.y - _path->position().y;
-        if (&other != this && above < height && -above < other.height)
-            visit(other, centre, radius + other.radius);
-    });
+        if (other != this && above < height && -above < other->height)
+            Guarded(other->handle(), [&] { visit(*other, centre, radius + other->radius); });
+    }
 }
 
 }

@@ -65,7 +65,10 @@ private:
     void WatchForJam();
     Vec3 Avoid(Vec3 direction) const;
     Vec3 PushedOut(Vec3 point) const;
-    void ForEachNeighbour(FunctionRef<void(const NavAgent&, Vec3 centre, float clearance)> visit) const;
+    /// Those of the others that stand near enough to `point` to matter: within their clearance from this one, and
+    /// perhaps `beyondClearance` more, on the floor plan.
+    void ForEachNeighbour(Vec3 point, float beyondClearance,
+                          FunctionRef<void(const NavAgent&, Vec3 centre, float clearance)> visit) const;
 
     Ref<NavSurface> _surface;
     std::unique_ptr<NavPath> _path;
@@ -78,6 +81,11 @@ private:
     bool _pathPending = false;
     bool _hasPath = false;
     bool _stopped = false;
+
+    friend class AgentGrid;
+    uint64_t _joined = 0;  ///< Its place in the order in which the enabled agents joined.
+    size_t _bin = 0;
+    bool _isPlaced = false;
 };
 
 }

@@ -209,12 +209,21 @@ Object& Object::CopyShapeInto(Object& holder, Remap& remap) const
 
 void Object::RefreshActivity()
 {
-    std::vector<Component*> affected;
+    // One list serves every refresh on the thread, each its own end of it, since a hook may switch other objects.
+    thread_local std::vector<Component*> affected;
+    const size_t first = affected.size();
     SpreadActivity(affected);
-    for (int order = 0; order < kHookOrderCount; ++order)
-        for (Component* component : affected)
-            if (component->_order == HookOrder(order))
-                component->Reconcile();
+    const size_t last = affected.size();
+    try {
+        for (int order = 0; order < kHookOrderCount; ++order)
+            for (size_t i = first; i < last; ++i)
+                if (affected[i]->_order == HookOrder(order))
+                    affected[i]->Reconcile();
+    } catch (...) {
+        affected.resize(first);
+        throw;
+    }
+    affected.resize(first);
 }
 
 void Object::SpreadActivity(std::vector<Component*>& affected)

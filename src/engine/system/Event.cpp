@@ -18,6 +18,8 @@ void EventBase::Append(Handler handler)
 
 void EventBase::RemoveLast(Handle owner, Key method)
 {
+    if (!Holds([&](const Handler& handler) { return handler.owner == owner && handler.method == method; }))
+        return;
     std::vector<Handler>& handlers = Edit();
     const auto last = std::find_if(handlers.rbegin(), handlers.rend(), [&](const Handler& handler) {
         return handler.owner == owner && handler.method == method;
@@ -28,7 +30,14 @@ void EventBase::RemoveLast(Handle owner, Key method)
 
 void EventBase::RemoveOwnedBy(Handle owner)
 {
+    if (!Holds([&](const Handler& handler) { return handler.owner == owner; }))
+        return;
     std::erase_if(Edit(), [&](const Handler& handler) { return handler.owner == owner; });
+}
+
+bool EventBase::Holds(FunctionRef<bool(const Handler&)> matches) const
+{
+    return _handlers && std::ranges::any_of(*_handlers, [&](const Handler& handler) { return matches(handler); });
 }
 
 void EventBase::ForEach(FunctionRef<void(void*)> call) const

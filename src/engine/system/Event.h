@@ -59,6 +59,9 @@ protected:
 private:
     void RemoveLast(Handle owner, Key method);
     void RemoveOwnedBy(Handle owner);
+
+    /// Whether any handler matches, so that a removal of none copies nothing.
+    bool Holds(FunctionRef<bool(const Handler&)> matches) const;
     std::vector<Handler>& Edit();
 
     /// Copied on write, so that a raise takes its snapshot without allocating.

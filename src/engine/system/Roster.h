@@ -12,7 +12,11 @@ namespace qel {
 template <class T>
 class Roster {
 public:
-    void Add(T& member) { _members.push_back(&member); }
+    void Add(T& member)
+    {
+        Compact();
+        _members.push_back(&member);
+    }
 
     void Remove(T& member)
     {
@@ -27,10 +31,7 @@ public:
     template <class Visit>
     void ForEach(const Visit& visit)
     {
-        if (_hasGaps && _walks == 0) {
-            std::erase(_members, nullptr);
-            _hasGaps = false;
-        }
+        Compact();
         ++_walks;
         for (size_t i = 0, count = _members.size(); i < count; ++i)
             if (T* member = _members[i])
@@ -39,6 +40,15 @@ public:
     }
 
 private:
+    /// Closes the gaps unless a walk is under way. Members that come and go between walks take no more room.
+    void Compact()
+    {
+        if (_hasGaps && _walks == 0) {
+            std::erase(_members, nullptr);
+            _hasGaps = false;
+        }
+    }
+
     std::vector<T*> _members;
     int _walks = 0;
     bool _hasGaps = false;

@@ -49,24 +49,24 @@ void ColliderTriggerBehaviour::OnInitialize()
     CreateCollisionEvents();
 }
 
-std::vector<Ref<Transform>> ColliderTriggerBehaviour::FindWatched() const
+ColliderTriggerBehaviour::Watched ColliderTriggerBehaviour::FindWatched() const
 {
     if (asset()._targetMode == ColliderTriggerAsset::Mode::Custom)
-        return {_customTarget ? &_customTarget->transform() : nullptr};
+        return {{_customTarget ? &_customTarget->transform() : nullptr}, 1};
 
     const Ref<Transform> head = HeadBody(), left = HandBody(Hand::Left), right = HandBody(Hand::Right);
     switch (asset()._playerPart) {
         using enum ColliderTriggerAsset::PlayerPart;
-    case LeftController: return {left};
-    case RightController: return {right};
-    case AnyController: return {left, right};
+    case LeftController: return {{left}, 1};
+    case RightController: return {{right}, 1};
+    case AnyController: return {{left, right}, 2};
     case Headset:
         if (head)
-            return {head};
+            return {{head}, 1};
         break;
     case Anything:
         if (head)
-            return {head, left, right};
+            return {{head, left, right}, 3};
         break;
     }
     return {};
@@ -78,7 +78,8 @@ void ColliderTriggerBehaviour::CreateCollisionEvents()
     if (!PlayerRig::headset())
         return Log::Warning("Early out: collision events not added!");
 
-    _collisionTransforms = FindWatched();
+    const Watched found = FindWatched();
+    _collisionTransforms.assign(found.span().begin(), found.span().end());
     for (const Ref<Transform>& watched : _collisionTransforms)
         _collisionEvent.emplace_back(watched ? &AddOrGetEvent(watched->object()) : nullptr);
     _collisionEventsSet = !_collisionTransforms.empty();

@@ -62,8 +62,13 @@ private:
     void OnJumped(double sourceTime, double targetTime) override;
     void OnPlayableDestroy() override { DestroyCollisionEvents(); }
 
-    /// Empty if it is to watch a head that has no rigid body.
-    std::vector<Ref<Transform>> FindWatched() const;
+    /// At most three parts, and none if it is to watch a head that has no rigid body.
+    struct Watched {
+        std::array<Ref<Transform>, 3> parts;
+        size_t count = 0;
+        std::span<const Ref<Transform>> span() const { return {parts.data(), count}; }
+    };
+    Watched FindWatched() const;
     void OnContact(bool isWanted, const Collider& other);
 
     Ref<Collider> _collider;
