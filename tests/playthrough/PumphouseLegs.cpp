@@ -16,12 +16,6 @@ bool IsLit(Road& road, std::string_view lamp)
 
 // The ring lock
 
-/// Of a and b about the axis, in degrees from -180 to 180.
-float AngleBetween(Vec3 a, Vec3 b, Vec3 axis)
-{
-    return glm::degrees(std::atan2(Dot(Cross(a, b), axis), Dot(a, b)));
-}
-
 /// The rings as the lock shows them, the front one first.
 std::vector<Transform*> Rings(Road& road)
 {
@@ -37,7 +31,7 @@ void RollUp(Road& road, const Transform& ring)
 {
     const ScriptedPlayer& player = road.player;
     const Transform& lock = road.Find("Ring lock/Lock").transform();
-    const auto offset = [&] { return AngleBetween(lock.up(), ring.up(), lock.forward()); };
+    const auto offset = [&] { return SignedAngle(lock.up(), ring.up(), lock.forward()); };
     float step = 8;
     for (int tries = 0; tries < 80 && !ring.object().FindChild("Lit")->isActiveSelf(); ++tries) {
         const float before = std::abs(offset());

@@ -26,12 +26,6 @@ int RandomGenerator::Range(int low, int high)
     return int(low + int64_t(Bits() * count >> 32));
 }
 
-Vec2 RandomGenerator::InsideUnitCircle()
-{
-    const float angle = Range(0.f, 2 * kPi);
-    return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
-}
-
 Vec3 RandomGenerator::InsideUnitSphere()
 {
     const Vec3 direction = OnUnitSphere();

@@ -20,7 +20,6 @@ public:
     /// Excludes `high`. An empty range gives `low`.
     int Range(int low, int high);
 
-    Vec2 InsideUnitCircle();
     Vec3 InsideUnitSphere();
     Vec3 OnUnitSphere();
 

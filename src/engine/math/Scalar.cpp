@@ -4,11 +4,6 @@
 
 namespace qel {
 
-bool Approximately(float a, float b)
-{
-    return std::abs(a - b) <= 1e-6f * std::max(std::abs(a), std::abs(b));
-}
-
 float MoveTowards(float current, float target, float maxStep)
 {
     return std::abs(target - current) <= maxStep ? target : current + Sign(target - current) * maxStep;
@@ -39,11 +34,6 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     const Vec3 result = SmoothDamp(Vec3(current, 0, 0), Vec3(target, 0, 0), state, smoothTime, deltaTime, maxSpeed);
     velocity = state.x;
     return result.x;
-}
-
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed)
-{
-    return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, deltaTime, maxSpeed);
 }
 
 }

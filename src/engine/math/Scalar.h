@@ -53,9 +53,6 @@ constexpr float SmoothStep(float from, float to, float t)
     return Lerp(from, to, t * t * (3 - 2 * t));
 }
 
-/// Equal but for rounding.
-bool Approximately(float a, float b);
-
 float MoveTowards(float current, float target, float maxStep);
 
 /// Wraps into 0..length, excluding `length`.
@@ -71,7 +68,5 @@ float DeltaAngle(float from, float to);
 /// `velocity` is its state: keep it between calls.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed = kInfinity);
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                      float maxSpeed = kInfinity);
 
 }

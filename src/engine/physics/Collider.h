@@ -31,7 +31,6 @@ public:
 
     /// In 0..1. A contact has the greater of the two.
     float bounce() const { return _bounce; }
-    void setBounce(float bounce) { Set(_bounce, bounce); }
 
     // These four are about the world, and work while it is switched off or its scene is dormant.
 
@@ -131,7 +130,6 @@ public:
     float height() const { return _height; }
     void setHeight(float height) { Set(_height, height); }
     Direction direction() const { return _direction; }
-    void setDirection(Direction direction) { Set(_direction, direction); }
 
 private:
     bool hasSize() const override;
@@ -150,7 +148,6 @@ public:
 
     /// Unless it is given one, that of the MeshRenderer on its object.
     const std::shared_ptr<Mesh>& mesh() const;
-    void setMesh(const std::shared_ptr<Mesh>& mesh) { Set(_mesh, mesh); }
 
     /// A trigger, or a part of a dynamic body, is a hull whatever this says.
     bool isConvex() const { return _convex; }

@@ -27,14 +27,6 @@ void Joint::setConnectedBody(RigidBody* body)
     TakeHold();
 }
 
-void Joint::setAnchor(Vec3 anchor)
-{
-    if (!IsFinite(anchor))
-        return Log::Error(*this, "Ignored an anchor that is not finite");
-    _anchor = anchor;
-    TakeHold();
-}
-
 void Joint::Check() const
 {
     if (_connectedBody && &_connectedBody->object() == &object())
@@ -94,11 +86,6 @@ Pose Joint::connectedFrame() const
     if (_connected)
         return _connected->transform().pose() * _inConnected;
     return _own && _connected.handle() == Handle() ? _inConnected : ownFrame();
-}
-
-void Joint::MoveOwnFrameTo(const Pose& frame)
-{
-    transform().setPose(frame * Inverse(_inOwn));
 }
 
 void Joint::TakeHold()
@@ -239,14 +226,6 @@ float HingeJoint::angle() const
     return twist + 360 * std::round((_lastAngle - twist) / 360);
 }
 
-void HingeJoint::setAngle(float degrees)
-{
-    if (!std::isfinite(degrees))
-        return Log::Error(*this, "Ignored an angle that is not finite");
-    MoveOwnFrameTo(connectedFrame() * Pose{{}, AngleAxis(degrees, direction())});
-    _lastAngle = degrees;
-}
-
 void HingeJoint::TakeHold()
 {
     _lastAngle = 0;
@@ -269,11 +248,6 @@ void HingeJoint::AddRows(JointRows& rows)
 float SliderJoint::position() const
 {
     return Dot(Inverse(connectedFrame()) * ownFrame().position, direction());
-}
-
-void SliderJoint::setPosition(float metres)
-{
-    MoveOwnFrameTo(connectedFrame() * Pose{direction() * metres});
 }
 
 void SliderJoint::AddRows(JointRows& rows)

@@ -23,7 +23,6 @@ public:
 
     /// In its object's space.
     Vec3 anchor() const { return _anchor; }
-    void setAnchor(Vec3 anchor);
 
     void Check() const override;
     void OnCreate() override;
@@ -45,7 +44,6 @@ protected:
     Pose ownFrame() const;
     Pose connectedFrame() const;
 
-    void MoveOwnFrameTo(const Pose& frame);
     virtual void TakeHold();
     void Wake() const;
 
@@ -134,9 +132,6 @@ public:
     /// It counts whole turns, so limits may lie beyond 180 degrees.
     float angle() const;
 
-    /// Teleports the body.
-    void setAngle(float degrees);
-
 private:
     void TakeHold() override;
     void AddRows(JointRows& rows) override;
@@ -147,9 +142,6 @@ private:
 class SliderJoint final : public AxisJoint {
 public:
     float position() const;
-
-    /// Teleports the body.
-    void setPosition(float metres);
 
 private:
     void AddRows(JointRows& rows) override;

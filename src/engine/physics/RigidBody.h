@@ -60,7 +60,6 @@ public:
 
     /// Whether a fast step ends at the first collider or trigger that it would otherwise leap over.
     bool isContinuous() const { return _continuous; }
-    void setContinuous(bool continuous) { _continuous = continuous; }
 
     /// Whether it is drawn between its last two steps. Hooks and physics never see that pose.
     bool interpolates() const { return _interpolate; }

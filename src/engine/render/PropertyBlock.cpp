@@ -71,11 +71,6 @@ std::shared_ptr<Texture> PropertyBlock::GetTexture(PropertyId id) const
     return value ? value->texture : nullptr;
 }
 
-Vec2 PropertyBlock::GetTextureScale(PropertyId id) const
-{
-    return Has(id) ? GetVector(id) : kUntiled;
-}
-
 Vec2 PropertyBlock::GetTextureOffset(PropertyId id) const
 {
     const Vec4 tiling = GetVector(id);

@@ -57,7 +57,6 @@ public:
     Vec4 GetVector(PropertyId id) const;
     Colour GetColour(PropertyId id) const;
     std::shared_ptr<Texture> GetTexture(PropertyId id) const;
-    Vec2 GetTextureScale(PropertyId id) const;
     Vec2 GetTextureOffset(PropertyId id) const;
 
     bool Has(PropertyId id) const { return Find(id) != nullptr; }

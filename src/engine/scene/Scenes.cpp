@@ -215,9 +215,4 @@ Object* FindObject(std::string_view path, Inactive inactive)
     return Scenes::Get().Search([&](Object& object) { return HasPath(&object, path); }, inactive);
 }
 
-Object* FindObjectWithTag(std::string_view tag)
-{
-    return Scenes::Get().Search([&](Object& object) { return object.tag() == tag; }, Inactive::Skip);
-}
-
 }

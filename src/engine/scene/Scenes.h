@@ -104,7 +104,6 @@ private:
 
 /// The first object of that name in the loaded scenes. With slashes, the names of its parents must match too.
 Object* FindObject(std::string_view path, Inactive inactive = Inactive::Skip);
-Object* FindObjectWithTag(std::string_view tag);
 
 /// The first component of a class or interface in the loaded scenes.
 template <class T>

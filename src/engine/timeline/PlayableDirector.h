@@ -80,7 +80,6 @@ public:
     /// The table that a SceneReference is looked up in. Null for a name that stands for nothing.
     Tracked* Reference(std::string_view name) const;
     bool HasReference(std::string_view name) const { return _references.contains(name); }
-    void SetReference(const std::string& name, Tracked* target) { _references[name] = target; }
 
     /// Gives an animation or activation track of the present timeline another target, from the next graph on.
     void Bind(const Track& track, Object& target);

@@ -9,13 +9,6 @@ void PoseTracker::Describe(TypeBuilder<PoseTracker>& type)
     type.Field("device", &PoseTracker::_device);
 }
 
-void PoseTracker::setDevice(Device device)
-{
-    _device = device;
-    if (isActiveAndEnabled())
-        OnFieldsChanged();
-}
-
 const DeviceState& PoseTracker::state() const
 {
     const Rig& rig = Rig::Get();

@@ -15,7 +15,6 @@ public:
     static void Describe(TypeBuilder<PoseTracker>& type);
 
     Device device() const { return _device; }
-    void setDevice(Device device);
 
     const DeviceState& state() const;
 

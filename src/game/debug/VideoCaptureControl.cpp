@@ -4,7 +4,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "game/debug/DebugParameterPanel.h"
-#include "toolkit/locomotion/AdaptiveQuality.h"
+#include "toolkit/comfort/AdaptiveQuality.h"
 #include "toolkit/rig/PlayerRig.h"
 
 namespace qel {

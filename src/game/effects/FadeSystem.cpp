@@ -1,6 +1,6 @@
 #include "game/effects/FadeSystem.h"
 
-#include "toolkit/locomotion/CameraFade.h"
+#include "toolkit/comfort/CameraFade.h"
 #include "toolkit/rig/PlayerRig.h"
 
 namespace qel {

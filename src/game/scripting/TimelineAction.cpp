@@ -22,11 +22,6 @@ void TimelineAction::setBehaviour(TimelineBehaviourBase& behaviour)
     _jumpTarget.setBehaviour(behaviour);
 }
 
-PlayableDirector& TimelineAction::director() const
-{
-    return _behaviour->director();
-}
-
 void TimelineAction::PerformAction(PlayableDirector& director)
 {
     _jumpTarget.setDirector(&director);

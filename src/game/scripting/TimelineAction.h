@@ -17,9 +17,6 @@ public:
     TimelineBehaviourBase* behaviour() const { return _behaviour.get(); }
     void setBehaviour(TimelineBehaviourBase& behaviour);
 
-    /// That of its behaviour.
-    PlayableDirector& director() const;
-
     void PerformAction(PlayableDirector& director);
 
     const std::string& DebugString() const { return _jumpTarget.DebugString(); }

@@ -48,9 +48,6 @@ public:
     /// The values of its first and last step.
     Vec2 stepValueRange() const { return _stepValueRange; }
 
-    bool isAtMinLimit() const { return _atMin; }
-    bool isAtMaxLimit() const { return _atMax; }
-
     /// A locked control can be held but not moved.
     bool isLocked() const { return _isLocked; }
     void setLocked(bool locked);

@@ -111,9 +111,4 @@ void DRELK_InteractableObject::SetZoneHover(DRELK_SnapDropZone& zone, bool hover
         _hoveredZones.emplace_back(zone);
 }
 
-bool DRELK_InteractableObject::IsHoveringOver(const DRELK_SnapDropZone& zone) const
-{
-    return std::find(_hoveredZones.begin(), _hoveredZones.end(), &zone) != _hoveredZones.end();
-}
-
 }

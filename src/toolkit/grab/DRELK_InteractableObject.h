@@ -90,7 +90,6 @@ public:
 
     /// Let go while it hovers over a zone, it snaps there.
     void SetZoneHover(DRELK_SnapDropZone& zone, bool hovering);
-    bool IsHoveringOver(const DRELK_SnapDropZone& zone) const;
 
     void OnCreate() override { StandDownIfHighlight(); }
     void OnEnable() override { StandDownIfHighlight(); }

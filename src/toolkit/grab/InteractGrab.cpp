@@ -106,7 +106,6 @@ void InteractGrab::Release(bool thrown)
 
 void InteractGrab::NoteGrabButton(bool pressed, const ControllerEvent& event)
 {
-    _grabPressed = pressed;
     (pressed ? grabButtonPressed : grabButtonReleased).Raise(event);
 }
 
@@ -164,7 +163,6 @@ void InteractGrab::OnFrame()
 void InteractGrab::OnDisable()
 {
     Rebind();
-    _grabPressed = false;
     if (_held && !_held->IsDroppable())
         _undroppable = _held;
     ForceRelease();

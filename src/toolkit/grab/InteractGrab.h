@@ -24,7 +24,6 @@ public:
     ButtonAlias grabButton() const { return _grabButton; }
     void setGrabButton(ButtonAlias button);
 
-    bool isGrabPressed() const { return _grabPressed; }
     std::optional<Hand> hand() const { return PlayerRig::HandOf(transform()); }
     DRELK_InteractableObject* grabbedObject() const { return _held.get(); }
 
@@ -81,7 +80,6 @@ private:
     Ref<DRELK_InteractableObject> _held;
     Ref<DRELK_InteractableObject> _undroppable;
     std::array<Motion, 4> _recent;
-    bool _grabPressed = false;
 };
 
 }

@@ -1,8 +1,8 @@
 #include "toolkit/locomotion/DRELK_BasicTeleport.h"
 
 #include "engine/scene/Scenes.h"
+#include "toolkit/comfort/HeadsetFade.h"
 #include "toolkit/grab/DRELK_PolicyList.h"
-#include "toolkit/locomotion/HeadsetFade.h"
 #include "toolkit/pointers/CustomRaycaster.h"
 #include "toolkit/rig/PlayerRig.h"
 

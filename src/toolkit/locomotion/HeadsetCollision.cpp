@@ -4,9 +4,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
+#include "toolkit/comfort/HeadsetFade.h"
 #include "toolkit/grab/DRELK_PolicyList.h"
 #include "toolkit/locomotion/BodyPhysics.h"
-#include "toolkit/locomotion/HeadsetFade.h"
 #include "toolkit/rig/PlayerObject.h"
 #include "toolkit/rig/PlayerRig.h"
 

@@ -18,11 +18,6 @@ std::optional<RayHit> CustomRaycaster::Raycast(const CustomRaycaster* custom, co
     return custom ? custom->CustomRaycast(ray, length) : Physics::Raycast(ray, length, kSolids);
 }
 
-std::optional<RayHit> CustomRaycaster::Linecast(const CustomRaycaster* custom, Vec3 start, Vec3 end)
-{
-    return custom ? custom->CustomLinecast(start, end) : Physics::Linecast(start, end, kSolids);
-}
-
 QueryFilter CustomRaycaster::filter() const
 {
     return {~layersToIgnore, hitsTriggers ? Triggers::Hit : Triggers::Ignore};

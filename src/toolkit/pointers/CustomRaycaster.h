@@ -12,7 +12,6 @@ public:
 
     /// Through `custom` if there is one. Otherwise past triggers and the layer "Ignore Raycast".
     static std::optional<RayHit> Raycast(const CustomRaycaster* custom, const Ray& ray, float length = kInfinity);
-    static std::optional<RayHit> Linecast(const CustomRaycaster* custom, Vec3 start, Vec3 end);
 
     LayerMask layersToIgnore = LayerMask::Of(kIgnoreRaycastLayer);
     bool hitsTriggers = false;

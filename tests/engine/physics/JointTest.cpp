@@ -39,9 +39,6 @@ TEST_F(Joints, AHingeCountsWholeTurns)
     EXPECT_NEAR(hinge.angle(), 360, 5);
     StepSeconds(2);
     EXPECT_NEAR(hinge.angle(), 500, 0.2f);
-    hinge.setAngle(-400);
-    Step();
-    EXPECT_NEAR(hinge.angle(), -400, 3);
 }
 
 TEST_F(Joints, ASpringGivesByItsLoadAndFrictionHolds)
@@ -57,13 +54,13 @@ TEST_F(Joints, ASpringGivesByItsLoadAndFrictionHolds)
 
     slider.setSpring({});
     slider.setMotor({0, 12});
-    slider.setPosition(2);
+    const float held = slider.position();
     StepSeconds(1);
-    EXPECT_NEAR(slider.position(), 2, 0.001f);
+    EXPECT_NEAR(slider.position(), held, 0.001f);
 
     slider.setMotor({0.01f, 50});
     StepSeconds(2);
-    EXPECT_NEAR(slider.position(), 2.02f, 0.001f);
+    EXPECT_NEAR(slider.position(), held + 0.02f, 0.001f);
 
     slider.setMotor({});
     slider.setSpring({.stiffness = 1e7f, .target = -1});

@@ -5,7 +5,7 @@
 #include "game/core/checkpoints/StageCheckpoint.h"
 #include "game/core/loading/LoadGameScene.h"
 #include "game/core/state/GameState.h"
-#include "game/debug/DebugParameterItem.h"
+#include "game/debug/DebugMenu.h"
 #include "support/GameTest.h"
 
 namespace qel {
@@ -21,20 +21,6 @@ protected:
         for (const Scene& scene : Scenes::Get().loaded())
             names.push_back(scene.name());
         return names;
-    }
-
-    /// Clicks the debug menu's entry of that name, and gives its value afterwards.
-    static std::string Click(std::string_view entry)
-    {
-        for (const DebugParameterItem* item : FindComponents<DebugParameterItem>(Inactive::Include)) {
-            std::string name, value;
-            item->function()(false, name, value);
-            if (name == entry) {
-                item->function()(true, name, value);
-                return value;
-            }
-        }
-        return "no such entry";
     }
 };
 
@@ -142,14 +128,14 @@ TEST_F(Loading, ServesLoadsOneAfterAnother)
 TEST_F(Loading, LetsTheDebugMenuChooseALevel)
 {
     Boot();
-    EXPECT_EQ(Click("Scene"), "Frontend");
-    EXPECT_EQ(Click("Scene"), "Harbour");
-    Click("Load Scene");
+    EXPECT_EQ(ClickEntry("Scene"), "Frontend");
+    EXPECT_EQ(ClickEntry("Scene"), "Harbour");
+    ClickEntry("Load Scene");
     EXPECT_EQ(Arrival(), "Harbour/Start");
 
     *Find<LoadGameScene>().FindField("_hideScenesInDebugMenu").As<std::vector<std::string>>() = {"Boot", "Frontend",
                                                                                                  "Harbour"};
-    EXPECT_EQ(Click("Scene"), "Harbour");
+    EXPECT_EQ(ClickEntry("Scene"), "Harbour");
 }
 
 TEST_F(Loading, CrossesLevelsAndContinuesInTheNextRun)

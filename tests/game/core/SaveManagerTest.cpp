@@ -5,7 +5,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/core/GlobalsManager.h"
 #include "game/core/save/Gates.h"
-#include "game/debug/DebugParameterItem.h"
+#include "game/debug/DebugMenu.h"
 #include "support/EngineTest.h"
 
 namespace qel {
@@ -137,24 +137,12 @@ TEST_F(Globals, HaveTheirEntriesInTheDebugMenu)
     saves();
     Load(R"({ "template": "common/debug/DebugDisplay" })");
     Step(2);
-    const auto click = [](std::string_view entry) {
-        for (const DebugParameterItem* item : FindComponents<DebugParameterItem>(Inactive::Include)) {
-            std::string name, value;
-            item->function()(false, name, value);
-            if (name == entry) {
-                item->function()(true, name, value);
-                return value;
-            }
-        }
-        throw std::logic_error("there is no such entry");
-    };
-
     for (const char* language : {"French (fr)", "Japanese (ja)", "English (en-US,en-GB)"})
-        EXPECT_EQ(click("Language"), language);
-    EXPECT_EQ(click("Subtitles"), "On");
-    click("Unlock All Features");
+        EXPECT_EQ(ClickEntry("Language"), language);
+    EXPECT_EQ(ClickEntry("Subtitles"), "On");
+    ClickEntry("Unlock All Features");
     EXPECT_TRUE(saves().IsFeatureUnlocked("KZO_Minigame"));
-    click("Clear All Save Data");
+    ClickEntry("Clear All Save Data");
     EXPECT_FALSE(saves().IsFeatureUnlocked("KZO_Minigame"));
 }
 

@@ -6,7 +6,7 @@
 #include "engine/render/post/PostVolume.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Slider.h"
-#include "toolkit/locomotion/AdaptiveQuality.h"
+#include "toolkit/comfort/AdaptiveQuality.h"
 
 namespace qel {
 namespace {

@@ -2,10 +2,25 @@
 
 #include "engine/ui/Label.h"
 #include "game/debug/DebugDisplay.h"
+#include "game/debug/DebugParameterItem.h"
 #include "game/debug/DebugParameterPanel.h"
 #include "support/ToolkitTest.h"
 
 namespace qel {
+
+/// Clicks the entry of that name in whatever debug menus are loaded, without a hand, and gives its value afterwards.
+inline std::string ClickEntry(std::string_view entry)
+{
+    for (const DebugParameterItem* item : FindComponents<DebugParameterItem>(Inactive::Include)) {
+        std::string name, value;
+        item->function()(false, name, value);
+        if (name == entry) {
+            item->function()(true, name, value);
+            return value;
+        }
+    }
+    throw std::logic_error(fmt::format("there is no entry {}", entry));
+}
 
 /// A debug menu in front of the test's player, who opens it with both grips and clicks with the left trigger.
 class DebugMenu : public ToolkitTest {

@@ -1,7 +1,6 @@
 #include "engine/render/Renderer.h"
 #include "game/core/GlobalsManager.h"
 #include "game/core/save/SaveManager.h"
-#include "game/effects/headset/QuestSkybox.h"
 #include "game/player/comfort/DRELK_TunnelOverlay.h"
 #include "support/GameTest.h"
 #include "support/Screenshot.h"
@@ -62,14 +61,6 @@ TEST_F(HeadsetVignette, TheMeshVignetteClosesInWhileWalkingAsFarAsTheSettingSays
         EXPECT_NEAR(whileWalking(stray), usual, 0.02f) << stray << " counts as the default";
     EXPECT_LT(darkness(), 0.02f) << "clear again at rest";
     EXPECT_FALSE(Find<Renderer>("Quad").isEnabled());
-}
-
-TEST_F(HeadsetVignette, LeavingALevelLetsGoOfItsSkies)
-{
-    ASSERT_NE(QuestSkybox::Instance(), nullptr);
-    QuestSkybox::Instance()->SetSkybox("HarbourSkybox", 300);
-    Travel("Pumphouse");
-    EXPECT_TRUE(WasLogged("Unloading skybox material HarbourSkybox"));
 }
 
 }

@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/lighting/ReflectionProbe.h"
 #include "engine/timeline/PlayableDirector.h"
+#include "game/effects/headset/QuestSkybox.h"
 #include "game/effects/video/VaskVideoPlayer.h"
 #include "support/GameTest.h"
 #include "support/Screenshot.h"
@@ -111,6 +112,15 @@ TEST_F(ShippedEffects, TheFoundrysHallIsNoLongerDrawnOnceTheArenasShutterHasDrop
     EXPECT_TRUE(arch.isOpen) << "not while the shutter falls";
     StepSeconds(0.3f);
     EXPECT_FALSE(arch.isOpen);
+}
+
+TEST_F(ShippedEffects, LeavingALevelLetsGoOfItsSkies)
+{
+    Boot("Harbour");
+    ASSERT_NE(QuestSkybox::Instance(), nullptr);
+    QuestSkybox::Instance()->SetSkybox("HarbourSkybox", 300);
+    Travel("Pumphouse");
+    EXPECT_TRUE(WasLogged("Unloading skybox material HarbourSkybox"));
 }
 
 }

@@ -4,10 +4,9 @@
 #include "game/enemies/health/HealthBar.h"
 #include "game/enemies/stealth/StealthAgent.h"
 #include "game/enemies/stealth/StealthAgentGroup.h"
-#include "game/enemies/weapons/PlayerWeaponFire.h"
 #include "game/player/SwitchHandAliases.h"
+#include "support/FoundryFight.h"
 #include "support/GameTest.h"
-#include "toolkit/rig/PlayerRig.h"
 
 namespace qel {
 namespace {
@@ -104,50 +103,9 @@ TEST_F(Foundry, TheBlasterFromTheRackOverheatsAndWinsTheFight)
     SneakTo({-6.6f, 0, 29});
     SneakTo({-6.6f, 0, 33.5f});
 
-    const Vec3 rack = Find("Arena/Blaster").transform().position();
-    ASSERT_TRUE(player.WalkTo(rack + Vec3(-0.9f, 0, -0.5f)));
-    player.LookAt(rack);
-    player.Aim(rack + kForward * 10.f);
-    player.Grab(Find("Arena/Blaster/Grip").transform().position());
-    ASSERT_TRUE(player.WalkTo({-6.4f, 0, 35.9f}));
-    ASSERT_TRUE(player.WalkTo({-4.6f, 0, 35.9f}));  // behind the first mould
-    player.Reach(player.feet() + Vec3(0.25f, 1.3f, 0.35f));
-    const Vec3 standingHead = PlayerRig::headset()->position();
-
-    std::vector<Ref<HealthBar>> enemies;
-    for (std::string_view name : {"Arena/Robot", "Arena/Shooter 1", "Arena/Shooter 2"})
-        enemies.emplace_back(Find<HealthBar>(name));
-    const auto standing = [&] {
-        return std::ranges::count_if(enemies, [](const Ref<HealthBar>& bar) { return bar && !bar->dead(); });
-    };
-    bool overheated = false;
-    for (int round = 0; round < 500 && standing() > 0; ++round) {
-        ASSERT_TRUE(HealthBar::playerHealthBar()->alive()) << standing() << " enemies left";
-        const HealthBar* nearest = nullptr;
-        for (const Ref<HealthBar>& bar : enemies)
-            if (bar && !bar->dead() &&
-                (!nearest || Distance(bar->transform().position(), player.feet()) <
-                                 Distance(nearest->transform().position(), player.feet())))
-                nearest = bar.get();
-        const Transform* core = nearest->object().FindChild("Core") ? &nearest->object().FindChild("Core")->transform()
-                                                                    : &nearest->transform();
-        player.LookAt(core->position());
-        player.Aim(core->position());
-        player.Press(ControllerButton::Trigger);
-        player.Wait(0.15f);
-        if (PlayerWeaponFire::instance()->overheated()) {
-            // Ducks behind the mould while it cools.
-            overheated = true;
-            player.Release(ControllerButton::Trigger);
-            player.MoveHeadTo(standingHead - kUp * 0.9f, 0.3f);
-            while (PlayerWeaponFire::instance()->overheated())
-                player.Wait(0.2f);
-            player.MoveHeadTo(standingHead, 0.3f);
-        }
-    }
-    player.Release(ControllerButton::Trigger);
-    EXPECT_TRUE(overheated);
-    EXPECT_EQ(standing(), 0);
+    int ducks = 0;
+    ASSERT_NO_FATAL_FAILURE(WinTheFoundryFight(player, ducks));
+    EXPECT_GT(ducks, 0) << "the blaster never overheated";
     EXPECT_TRUE(HealthBar::playerHealthBar()->alive());
 }
 

@@ -9,12 +9,6 @@
 namespace qel {
 namespace {
 
-/// Of a and b about the axis, in degrees from -180 to 180.
-float AngleBetween(Vec3 a, Vec3 b, Vec3 axis)
-{
-    return glm::degrees(std::atan2(Dot(Cross(a, b), axis), Dot(a, b)));
-}
-
 class PumphousePuzzles : public GameTest {
 protected:
     void SetUp() override
@@ -130,7 +124,7 @@ protected:
     void RollUp(const Transform& ring)
     {
         const Transform& lock = Find("Ring lock/Lock").transform();
-        const auto offset = [&] { return AngleBetween(lock.up(), ring.up(), lock.forward()); };
+        const auto offset = [&] { return SignedAngle(lock.up(), ring.up(), lock.forward()); };
         float step = 8;
         for (int tries = 0; tries < 80 && !ring.object().FindChild("Lit")->isActiveSelf(); ++tries) {
             const float before = std::abs(offset());

@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/Button.h"
 #include "game/core/GlobalsManager.h"
+#include "game/core/components/Beside.h"
 #include "game/core/menus/NavigationHelper.h"
 #include "game/core/save/SaveManager.h"
 
@@ -22,10 +23,8 @@ const SaveState* SavedSnapshot()
 
 void SetButtonInteractable(const Component& gate, bool interactable)
 {
-    if (auto* button = gate.GetComponent<Button>())
+    if (auto* button = Beside<Button>(gate))
         button->setInteractable(interactable);
-    else
-        Log::Error(gate, "{} needs a Button beside it", gate.type().name);
 }
 
 }

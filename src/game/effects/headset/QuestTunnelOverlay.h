@@ -2,7 +2,7 @@
 
 #include "engine/render/PropertyBlock.h"
 #include "game/player/Settings.h"
-#include "toolkit/locomotion/TunnelOverlay.h"
+#include "toolkit/comfort/TunnelOverlay.h"
 
 namespace qel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/debug/DebugParameterItem.h"
-#include "toolkit/locomotion/AdaptiveQuality.h"
+#include "toolkit/comfort/AdaptiveQuality.h"
 
 namespace qel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "toolkit/comfort/HeadsetFade.h"
 #include "toolkit/locomotion/HeadsetCollision.h"
-#include "toolkit/locomotion/HeadsetFade.h"
 
 namespace qel {
 

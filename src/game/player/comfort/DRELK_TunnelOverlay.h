@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/player/Settings.h"
-#include "toolkit/locomotion/TunnelOverlay.h"
+#include "toolkit/comfort/TunnelOverlay.h"
 
 namespace qel {
 

@@ -1,7 +1,7 @@
-#include "toolkit/locomotion/HeadsetFade.h"
+#include "toolkit/comfort/HeadsetFade.h"
 
 #include "engine/scene/Scenes.h"
-#include "toolkit/locomotion/CameraFade.h"
+#include "toolkit/comfort/CameraFade.h"
 
 namespace qel {
 

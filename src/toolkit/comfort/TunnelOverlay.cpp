@@ -1,4 +1,4 @@
-#include "toolkit/locomotion/TunnelOverlay.h"
+#include "toolkit/comfort/TunnelOverlay.h"
 
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"

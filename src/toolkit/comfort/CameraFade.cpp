@@ -1,4 +1,4 @@
-#include "toolkit/locomotion/CameraFade.h"
+#include "toolkit/comfort/CameraFade.h"
 
 #include "engine/render/Camera.h"
 #include "toolkit/rig/PlayerRig.h"

@@ -1,4 +1,4 @@
-#include "toolkit/locomotion/AdaptiveQuality.h"
+#include "toolkit/comfort/AdaptiveQuality.h"
 
 #include "engine/Engine.h"
 #include "engine/render/DebugLines.h"
