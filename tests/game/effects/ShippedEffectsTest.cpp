@@ -9,6 +9,7 @@
 #include "game/effects/video/VaskVideoPlayer.h"
 #include "support/GameTest.h"
 #include "support/Screenshot.h"
+#include "toolkit/rig/PlayerRig.h"
 
 namespace qel {
 namespace {
@@ -54,6 +55,17 @@ TEST_F(ShippedEffects, TheFoundrysEmbersDriftAroundThePlayerWhereverTheyGo)
     const Vec3 embers = Find("Embers").transform().position();
     EXPECT_LT(Distance(Horizontal(embers), Horizontal(player.feet())), 0.3f);
     EXPECT_GT(Find<ParticleSystem>("Embers").particleCount(), 20);
+}
+
+TEST_F(ShippedEffects, TheVaultsDustHangsAboutThePlayersHead)
+{
+    Boot("Vault");
+    ASSERT_TRUE(player.WalkTo({0, 0, -3}));
+    player.LookAt({3, 1, 6});
+    Step();
+    EXPECT_THAT(Find("Dust").transform().position(), Near(PlayerRig::headset()->position(), 0.02f));
+    EXPECT_THAT(Find("Dust").transform().rotation(), Near(Quat())) << "it keeps its own turn";
+    EXPECT_GT(Find<ParticleSystem>("Dust").particleCount(), 40);
 }
 
 TEST_F(ShippedEffects, TheVaultsTimeTearShowsTheProbeNearestThePlayer)
