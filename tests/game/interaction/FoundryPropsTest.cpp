@@ -36,6 +36,7 @@ TEST_F(FoundryProps, TheBellowsButtonFansTheFurnaceForAsLongAsItIsHeldIn)
 TEST_F(FoundryProps, TheSpillLeverTipsTheCranesLadleOverTheRobot)
 {
     Travel("Foundry", "Fight");
+    EXPECT_EQ(Find<Label>("Arena/Ladle plaque/Name").text(), "Ladle");
     const HealthBar& robot = Find<HealthBar>("Arena/Robot");
     const float full = robot.hitPoints();
     const Transform& lever = Find("Arena/Spill lever/Lever").transform();
