@@ -68,6 +68,27 @@ TEST_F(ShippedEffects, TheVaultsDustHangsAboutThePlayersHead)
     EXPECT_GT(Find<ParticleSystem>("Dust").particleCount(), 40);
 }
 
+TEST_F(ShippedEffects, TheVaultsTorchOnceTakenLightsWhereItsBeamLands)
+{
+    Boot("Vault");
+    const Vec3 torch = Find("Torch").transform().position();
+    ASSERT_TRUE(player.WalkTo({0, 0, -1.2f}));
+    ASSERT_TRUE(player.WalkTo(Horizontal(torch) + Vec3(0.3f, 0, 0.6f)));
+    player.Wait(1);
+    EXPECT_FALSE(Find("Torch/Beam/Sphere").isActiveInHierarchy()) << "it waits in its bracket";
+
+    player.Grab(Find("Torch").transform().position());
+    player.Reach(player.handPose().position + Vec3(0, 0, 0.3f));
+    player.LookAt({5, 1.2f, 2});
+    player.Aim({5, 1.2f, 2});
+    player.Wait(1.5f);
+    const Transform& sphere = Find("Torch/Beam/Sphere").transform();
+    ASSERT_TRUE(sphere.object().isActiveInHierarchy());
+    EXPECT_THAT(sphere.position(), Near(PlayerRig::headset()->position(), 0.05f));
+    EXPECT_GT(sphere.localScale().x, 5) << "it reaches to the east wall";
+    EXPECT_GT(Find("Torch/Beam/Sphere/Pool").transform().position().x, 3.5f) << "its light is where the beam lands";
+}
+
 TEST_F(ShippedEffects, TheVaultsTimeTearShowsTheProbeNearestThePlayer)
 {
     Boot("Vault");
