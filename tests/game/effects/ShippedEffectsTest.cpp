@@ -57,7 +57,7 @@ TEST_F(ShippedEffects, TheFoundrysEmbersDriftAroundThePlayerWhereverTheyGo)
     EXPECT_GT(Find<ParticleSystem>("Embers").particleCount(), 20);
 }
 
-TEST_F(ShippedEffects, TheVaultsDustHangsAboutThePlayersHead)
+TEST_F(ShippedEffects, TheVaultsDustHangsAboutThePlayersHeadInTheLamplight)
 {
     Boot("Vault");
     ASSERT_TRUE(player.WalkTo({0, 0, -3}));
@@ -66,6 +66,14 @@ TEST_F(ShippedEffects, TheVaultsDustHangsAboutThePlayersHead)
     EXPECT_THAT(Find("Dust").transform().position(), Near(PlayerRig::headset()->position(), 0.02f));
     EXPECT_THAT(Find("Dust").transform().rotation(), Near(Quat())) << "it keeps its own turn";
     EXPECT_GT(Find<ParticleSystem>("Dust").particleCount(), 40);
+
+    // Only the lamps light it.
+    Find<PlayableDirector>("Directors/Lights off").Play();
+    StepSeconds(1);
+    EXPECT_FALSE(Find("Dust").isActiveSelf());
+    Find<PlayableDirector>("Directors/Lights on").Play();
+    StepSeconds(1);
+    EXPECT_TRUE(Find("Dust").isActiveSelf());
 }
 
 TEST_F(ShippedEffects, TheVaultsTorchOnceTakenLightsWhereItsBeamLands)
