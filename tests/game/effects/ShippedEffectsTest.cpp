@@ -10,6 +10,7 @@
 #include "game/effects/video/VaskVideoPlayer.h"
 #include "support/GameTest.h"
 #include "support/Screenshot.h"
+#include "toolkit/rig/PlayerRig.h"
 
 namespace qel {
 namespace {
@@ -55,6 +56,46 @@ TEST_F(ShippedEffects, TheFoundrysEmbersDriftAroundThePlayerWhereverTheyGo)
     const Vec3 embers = Find("Embers").transform().position();
     EXPECT_LT(Distance(Horizontal(embers), Horizontal(player.feet())), 0.3f);
     EXPECT_GT(Find<ParticleSystem>("Embers").particleCount(), 20);
+}
+
+TEST_F(ShippedEffects, TheVaultsDustHangsAboutThePlayersHeadInTheLamplight)
+{
+    Boot("Vault");
+    ASSERT_TRUE(player.WalkTo({0, 0, -3}));
+    player.LookAt({3, 1, 6});
+    Step();
+    EXPECT_THAT(Find("Dust").transform().position(), Near(PlayerRig::headset()->position(), 0.02f));
+    EXPECT_THAT(Find("Dust").transform().rotation(), Near(Quat())) << "it keeps its own turn";
+    EXPECT_GT(Find<ParticleSystem>("Dust").particleCount(), 40);
+
+    // Only the lamps light it.
+    Find<PlayableDirector>("Directors/Lights off").Play();
+    StepSeconds(1);
+    EXPECT_FALSE(Find("Dust").isActiveSelf());
+    Find<PlayableDirector>("Directors/Lights on").Play();
+    StepSeconds(1);
+    EXPECT_TRUE(Find("Dust").isActiveSelf());
+}
+
+TEST_F(ShippedEffects, TheVaultsTorchOnceTakenLightsWhereItsBeamLands)
+{
+    Boot("Vault");
+    const Vec3 torch = Find("Torch").transform().position();
+    ASSERT_TRUE(player.WalkTo({0, 0, -1.2f}));
+    ASSERT_TRUE(player.WalkTo(Horizontal(torch) + Vec3(0.3f, 0, 0.6f)));
+    player.Wait(1);
+    EXPECT_FALSE(Find("Torch/Beam/Sphere").isActiveInHierarchy()) << "it waits in its bracket";
+
+    player.Grab(Find("Torch").transform().position());
+    player.Reach(player.handPose().position + Vec3(0, 0, 0.3f));
+    player.LookAt({5, 1.2f, 2});
+    player.Aim({5, 1.2f, 2});
+    player.Wait(1.5f);
+    const Transform& sphere = Find("Torch/Beam/Sphere").transform();
+    ASSERT_TRUE(sphere.object().isActiveInHierarchy());
+    EXPECT_THAT(sphere.position(), Near(PlayerRig::headset()->position(), 0.05f));
+    EXPECT_GT(sphere.localScale().x, 5) << "it reaches to the east wall";
+    EXPECT_GT(Find("Torch/Beam/Sphere/Pool").transform().position().x, 3.5f) << "its light is where the beam lands";
 }
 
 TEST_F(ShippedEffects, TheVaultsTimeTearShowsTheProbeNearestThePlayer)

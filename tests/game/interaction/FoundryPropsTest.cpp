@@ -1,5 +1,7 @@
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/lighting/Light.h"
 #include "engine/ui/Label.h"
+#include "game/enemies/health/HealthBar.h"
 #include "support/GameTest.h"
 #include "toolkit/controllables/DRELK_BaseControllable.h"
 
@@ -29,6 +31,28 @@ TEST_F(FoundryProps, TheBellowsButtonFansTheFurnaceForAsLongAsItIsHeldIn)
     player.Reach(front);
     player.Wait(0.5f);
     EXPECT_NEAR(glow.intensity, resting, 0.1f);
+}
+
+TEST_F(FoundryProps, TheSpillLeverTipsTheCranesLadleOverTheRobot)
+{
+    Travel("Foundry", "Fight");
+    EXPECT_EQ(Find<Label>("Arena/Ladle plaque/Name").text(), "Ladle");
+    const HealthBar& robot = Find<HealthBar>("Arena/Robot");
+    const float full = robot.hitPoints();
+    const Transform& lever = Find("Arena/Spill lever/Lever").transform();
+    ASSERT_TRUE(player.WalkTo(lever.position() + Vec3(0.55f, 0, 0)));
+    player.Wait(1);
+    EXPECT_EQ(robot.hitPoints(), full) << "the ladle waits for the lever";
+
+    player.Grab(lever.TransformPoint({0, -0.17f, 0}), Hand::Left);
+    player.Turn(lever.position(), lever.right(), 110, Hand::Left);
+    player.LetGo(Hand::Left);
+    player.Wait(0.4f);
+    EXPECT_GT(Find<ParticleSystem>("Arena/Crane/Hoist/Hook/Spill").particleCount(), 20);
+    player.Wait(1.5f);
+    EXPECT_EQ(robot.hitPoints(), full - 3);
+    player.Wait(1);
+    EXPECT_FALSE(Find("Arena/Crane/Hoist/Hook/Spill").isActiveInHierarchy()) << "the spill is spent";
 }
 
 }
