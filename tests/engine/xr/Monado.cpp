@@ -72,7 +72,7 @@ Monado::~Monado()
 
 std::vector<std::string> Monado::environment() const
 {
-    // The loader unloads the runtime as the instance ends, and Mesa its driver as OpenGL does.
+    // The loader unloads the runtime as the instance ends, and Mesa its driver as the last context does.
     std::vector<std::string> variables = found();
     const auto resident = Resident({SoftwareOpenGl(), Prefix() / "lib/libopenxr_monado.so"});
     variables.insert(variables.end(), resident.begin(), resident.end());
