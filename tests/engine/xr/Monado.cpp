@@ -57,7 +57,7 @@ Monado::Monado()
     WriteFile(_folder / "monado/config_v0.json",
               fmt::format(R"({{"active":"remote","remote":{{"version":0,"port":{},"view_count":2}}}})", port));
 
-    std::vector<std::string> variables = environment();
+    std::vector<std::string> variables = found();
     variables.insert(variables.end(), {_screen.variable(), "XRT_NO_STDIN=1", "XRT_COMPOSITOR_FORCE_XCB=1",
                                        "XRT_COMPOSITOR_SCALE_PERCENTAGE=50"});
     _service.emplace(std::vector<std::string>{Prefix() / "bin/monado-service"}, variables);
@@ -73,13 +73,18 @@ Monado::~Monado()
 
 std::vector<std::string> Monado::environment() const
 {
-    // The runtime and its drivers are unloaded with a little memory still allocated.
-    return {"LSAN_OPTIONS=detect_leaks=0",
-            "XDG_RUNTIME_DIR=" + _folder.path().string(),
-            "XDG_CONFIG_HOME=" + _folder.path().string(),
+    // The loader unloads the runtime as the instance ends, and Mesa its driver as the last context does.
+    std::vector<std::string> variables = found();
+    const auto resident = Resident({SoftwareOpenGl(), Prefix() / "lib/libopenxr_monado.so"});
+    variables.insert(variables.end(), resident.begin(), resident.end());
+    return variables;
+}
+
+std::vector<std::string> Monado::found() const
+{
+    return {"XDG_RUNTIME_DIR=" + _folder.path().string(), "XDG_CONFIG_HOME=" + _folder.path().string(),
             "XR_RUNTIME_JSON=" + (Prefix() / "share/openxr/1/openxr_monado.json").string(),
-            "VK_ICD_FILENAMES=" + SoftwareVulkan(),
-            "LIBGL_ALWAYS_SOFTWARE=1"};
+            "VK_ICD_FILENAMES=" + SoftwareVulkan(), "LIBGL_ALWAYS_SOFTWARE=1"};
 }
 
 void Monado::Connect(uint16_t port)

@@ -52,6 +52,8 @@ public:
     Devices devices{};
 
 private:
+    /// What both it and the program need to find each other.
+    std::vector<std::string> found() const;
     void Connect(uint16_t port);
 
     VirtualScreen _screen{{960, 540}};

@@ -101,8 +101,9 @@ TEST_F(Stations, TheWindowShowsTheGameAndTakesKeysAndTheMouse)
 {
     const VirtualScreen screen({1280, 720});
 
-    // The display driver and D-Bus keep a few blocks for good, which the sanitizer takes for leaks.
-    Start({}, {screen.variable(), "LSAN_OPTIONS=detect_leaks=0"});
+    auto environment = Resident({SoftwareOpenGl()});
+    environment.push_back(screen.variable());
+    Start({}, environment);
     Await("Started");
     screen.Send("search --sync --onlyvisible --name Qel windowfocus --sync");
 

@@ -19,6 +19,29 @@ bool Eventually(FunctionRef<bool()> isSo)
     return false;
 }
 
+std::filesystem::path SoftwareOpenGl()
+{
+    for (const auto& folder : std::filesystem::directory_iterator("/usr/lib"))
+        if (const auto driver = folder.path() / "dri/swrast_dri.so"; exists(driver))
+            return driver;
+    throw std::runtime_error("Mesa's software driver for OpenGL is not installed");
+}
+
+std::vector<std::string> Resident(const std::vector<std::filesystem::path>& libraries)
+{
+    std::string preload = "LD_PRELOAD=";
+    for (const auto& library : libraries)
+        preload += library.string() + ":";
+    preload.pop_back();
+
+    // AddressSanitizer's runtime then no longer comes first, but still before the C library whose allocator it
+    // replaces.
+    std::string options = "ASAN_OPTIONS=verify_asan_link_order=0";
+    if (const char* others = getenv("ASAN_OPTIONS"))
+        options = options + ":" + others;
+    return {preload, options};
+}
+
 VirtualScreen::VirtualScreen(glm::ivec2 size)
     : _size(size), _server({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-fbdir", _folder.path(),
                             "-screen", "0", fmt::format("{}x{}x24", size.x, size.y)})

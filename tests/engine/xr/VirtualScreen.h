@@ -9,6 +9,13 @@ namespace qel {
 /// Polls until it is so. The limit is only there to end a test that has failed.
 [[nodiscard]] bool Eventually(FunctionRef<bool()> isSo);
 
+/// Mesa's driver, which draws a program's OpenGL on a virtual screen.
+std::filesystem::path SoftwareOpenGl();
+
+/// For the environment of a program that would load and unload these libraries itself: loaded with it, they stay
+/// until it exits, and the leak checker can still see what their own globals hold.
+std::vector<std::string> Resident(const std::vector<std::filesystem::path>& libraries);
+
 /// An X server with no monitor.
 class VirtualScreen {
 public:
