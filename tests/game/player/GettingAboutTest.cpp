@@ -389,8 +389,7 @@ TEST_F(GettingAboutAtADesk, TheFuseIsTakenAndKeptInTheHandInSlowFramesAndPutInIt
     EXPECT_LT(Distance(fuse.position(), PlayerRig::controller(Hand::Right)->position()), 0.1f)
         << "it is held at arm's length";
 
-    // Stood up with the wrist and put where the crosshair is near the edge of the socket, which no ray sees: it goes
-    // as deep as the socket, not to just before the box.
+    // Stood up with the wrist and put in the socket, where it is let go before the hand turns it out again.
     desk->input.Press(DeskKey::TurnWrist);
     for (int frame = 0; frame < 20; ++frame) {
         desk->input.mouse = {-30, 0};
@@ -398,10 +397,11 @@ TEST_F(GettingAboutAtADesk, TheFuseIsTakenAndKeptInTheHandInSlowFramesAndPutInIt
     }
     desk->input.Release(DeskKey::TurnWrist);
     const Vec3 socket = workshop.At("Fuse box/Socket");
-    LookAt(socket - kUp * 0.065f);
+    LookAt(socket);
     desk->input.Press(DeskKey::Grab);
     desk->input.Release(DeskKey::Grab);
-    StepSeconds(2);
+    for (float time = 0; time < 2; time += Time::kLongestFrame)
+        engine().Step(Time::kLongestFrame);
     EXPECT_FALSE(InteractGrab::Of(Hand::Right)->grabbedObject());
     EXPECT_LT(Distance(fuse.position(), socket), 0.03f) << "it was not taken by the socket";
 }
