@@ -375,7 +375,7 @@ TEST_F(GettingAboutAtADesk, StationsAndBothResetsWork)
     EXPECT_THAT(player.feet(), Near(station, 0.05f));
 }
 
-TEST_F(GettingAboutAtADesk, TheFuseIsTakenAndKeptInTheHandInSlowFrames)
+TEST_F(GettingAboutAtADesk, TheFuseIsTakenAndKeptInTheHandInSlowFramesAndPutInItsSocket)
 {
     const Workshop workshop(player);
     const Transform& fuse = workshop.fuse();
@@ -388,6 +388,22 @@ TEST_F(GettingAboutAtADesk, TheFuseIsTakenAndKeptInTheHandInSlowFrames)
     EXPECT_TRUE(InteractGrab::Of(Hand::Right)->grabbedObject()) << "the hand let go of it";
     EXPECT_LT(Distance(fuse.position(), PlayerRig::controller(Hand::Right)->position()), 0.1f)
         << "it is held at arm's length";
+
+    // Stood up with the wrist and put in the socket, where it is let go before the hand turns it out again.
+    desk->input.Press(DeskKey::TurnWrist);
+    for (int frame = 0; frame < 20; ++frame) {
+        desk->input.mouse = {-30, 0};
+        Step();
+    }
+    desk->input.Release(DeskKey::TurnWrist);
+    const Vec3 socket = workshop.At("Fuse box/Socket");
+    LookAt(socket);
+    desk->input.Press(DeskKey::Grab);
+    desk->input.Release(DeskKey::Grab);
+    for (float time = 0; time < 2; time += Time::kLongestFrame)
+        engine().Step(Time::kLongestFrame);
+    EXPECT_FALSE(InteractGrab::Of(Hand::Right)->grabbedObject());
+    EXPECT_LT(Distance(fuse.position(), socket), 0.03f) << "it was not taken by the socket";
 }
 
 }

@@ -58,7 +58,7 @@ void DeskHand::Work(const Pose& view, const Sight& sight, const DeskInput& input
     const bool reachesToUse = _wantsUse && _step == Step::Open && sight.isHandy;
     if (_step == Step::Throwing || _step == Step::FollowingThrough)
         _local.position += kThrowVelocity * seconds;
-    else
+    else if (!isLettingGo())
         Move(Goal(sight, reachesToUse), sight.distance, seconds);
 
     _pointing = _pointing && input.IsDown(DeskKey::Grab);
@@ -106,6 +106,7 @@ void DeskHand::LetGo()
 void DeskHand::Enter(Step step)
 {
     _step = step;
+    _putDown = false;
     _stepTime = _timeAtGoal = _timeApart = 0;
     _framesInStep = 0;
 }
@@ -136,9 +137,10 @@ void DeskHand::Decide(const Sight& sight, const DeskInput& input)
             PutDown(sight);
         break;
     case Step::PuttingDown:
-        if (_timeAtGoal >= kSettleTime)
+        if (_timeAtGoal >= kSettleTime) {
             LetGo();
-        else
+            _putDown = true;
+        } else
             FollowPutAt();
         break;
     case Step::Throwing:
@@ -216,6 +218,13 @@ void DeskHand::MindHold(float seconds)
     _timeApart = isApart ? _timeApart + seconds : 0;
     if (_timeApart > kLostTime)
         LetGo();
+}
+
+/// The game takes a frame to see a hand open, in which the hand still holds what it put down. Were it to turn away in
+/// a long frame, it would turn that out of its socket before it was let go there.
+bool DeskHand::isLettingGo() const
+{
+    return _putDown && (_framesInStep < kFeelFrames || _stepTime < kFeelTime);
 }
 
 Vec3 DeskHand::RestPlace() const

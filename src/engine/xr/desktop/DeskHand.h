@@ -50,6 +50,7 @@ private:
     void EndDrag();
     void PutDown(const Sight& sight);
     void FollowPutAt();
+    bool isLettingGo() const;
     void Stretch(float notches);
     void MindHold(float seconds);
 
@@ -71,6 +72,7 @@ private:
     float _timeAtGoal = 0;
     float _timeApart = 0;  ///< From the thing that it thinks it holds.
     bool _keep = false;
+    bool _putDown = false;    ///< It opened because what it held was put down.
     bool _stretched = false;  ///< The wheel has set `_place`.
     bool _pointing = false;   ///< The click was on nothing handy.
     bool _wantsUse = false;
