@@ -213,7 +213,7 @@ TEST_F(Cameras, CountWhatAFrameDraws)
     const auto [oneShadow, one] = shadowAndViews();
     EXPECT_GT(oneShadow.calls, 0);
 
-    // Like cubes share their calls, in both eyes.
+    // Like cubes share their calls, which draw both eyes.
     cubes[1]->object().SetActive(true);
     cubes[2]->object().SetActive(true);
     const auto [threeShadows, three] = shadowAndViews();
@@ -232,7 +232,8 @@ TEST_F(Cameras, CountWhatAFrameDraws)
     const auto [piecesShadow, twoPieces] = shadowAndViews();
     EXPECT_EQ(piecesShadow.calls, oneShadow.calls);
     EXPECT_EQ(piecesShadow.triangles, oneShadow.triangles);
-    EXPECT_EQ(twoPieces.calls - one.calls, 2);
+    // Its second material takes one more call, for both eyes together.
+    EXPECT_EQ(twoPieces.calls - one.calls, 1);
 }
 
 TEST_F(Cameras, HaveShadersWarmedUpAheadOfThem)

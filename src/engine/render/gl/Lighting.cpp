@@ -134,7 +134,7 @@ uint32_t Lighting::AssignLights(Painter& painter, const DrawList& list)
     for (const DrawList::Item& item : list.seen()) {
         if (_strokes.empty() || _strokes.back().item->material != item.material) {
             const Program* program = painter.programs.For(item.material, Pass::Colour);
-            isLit = program && program->lightMask >= 0;
+            isLit = program && program->isLit;
         }
         Stroke& stroke = _strokes.emplace_back(Stroke{&item});
         for (size_t i = 0; isLit && i < _lights.size(); ++i)
