@@ -98,7 +98,7 @@ std::span<const Stroke> Lighting::Prepare(Painter& painter, const DrawList& list
         if (used >> i & 1 && light.cookie)
             entry.cookie = float(AddCookie(painter, light.cookie));
     }
-    _shadows.Draw(painter, list.casters(), frustum, block.shadowMaps);
+    _shadows.Draw(painter, list.casters(), frustum, _strokes, block.shadowMaps);
 
     glNamedBufferData(_block, sizeof block, &block, GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, 1, _block);
