@@ -112,14 +112,14 @@ bool Shadows::Beyond::IsShadedBeyond(const Bounds& caster, Vec3 light) const
             continue;
 
         // Where on the receiver the shadow may fall.
-        Bounds fallen = receiver;
+        Bounds fallen{glm::max(receiver.min, within.min), glm::min(receiver.max, within.max)};
         for (int axis = 0; axis < 3; ++axis) {
             const float start = light[axis] * from;
             const float end = light[axis] == 0 ? 0.f : light[axis] * to;
             fallen.min[axis] = std::max(fallen.min[axis], caster.min[axis] + std::min(start, end));
             fallen.max[axis] = std::min(fallen.max[axis], caster.max[axis] + std::max(start, end));
         }
-        if (!Covers(fallen))
+        if (!fallen.isEmpty() && !Covers(fallen) && seen->Intersects(fallen))
             return true;
     }
     return false;
@@ -177,6 +177,9 @@ void Shadows::Draw(Painter& painter, std::span<const DrawList::Item> casters, co
             const Plan& nearer = _plans[layer - 1];
             _beyond.centre = nearer.view.pose.position;
             _beyond.radius = nearer.covers;
+            // Farther out, the next cascade takes over, or for the last, the shadow has faded.
+            _beyond.within = Bounds::FromCentre(plan.view.pose.position, Vec3(plan.reach));
+            _beyond.seen = &seen;
             _beyond.receivers.clear();
             for (const Stroke& stroke : receivers)
                 if (const Bounds& bounds = stroke.item->bounds; stroke.item->receivesShadows && !_beyond.Covers(bounds))

@@ -45,10 +45,12 @@ private:
         bool isNearest = true;  ///< Of a sun's cascades; the rest need only shade what is beyond the one before.
     };
 
-    /// The nearer cascade's ball, and the bounds of what may take a shadow beyond it.
+    /// The nearer cascade's ball, and the bounds of what may take a shadow beyond it, within this cascade and in view.
     struct Beyond {
         Vec3 centre;
         float radius = 0;
+        Bounds within;
+        const Frustum* seen = nullptr;
         std::vector<Bounds> receivers;
 
         bool Covers(const Bounds& bounds) const;
