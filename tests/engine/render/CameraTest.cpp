@@ -236,6 +236,30 @@ TEST_F(Cameras, CountWhatAFrameDraws)
     EXPECT_EQ(twoPieces.calls - one.calls, 1);
 }
 
+TEST_F(Cameras, DrawAShadowOnlyInTheCascadesThatShowIt)
+{
+    Load(
+        R"({ "name": "Sun", "rotation": [60, 20, 0], "components": { "Light": { "kind": "Sun", "castsShadows": true } } })");
+    const auto shadows = [] {
+        Graphics::Get().Capture();
+        return Graphics::Get().lastFrame().shadows;
+    };
+    const auto addCube = [](Vec3 position) {
+        MeshRenderer& cube = AddSquare(position, 0.5f, Material::Create("Qel/Standard"));
+        cube.mesh = Graphics::Get().cube();
+    };
+
+    // Near, all that it shades is in the nearest cascade, and the farther ones leave it out.
+    addCube({0, 0, 2});
+    EXPECT_EQ(shadows().triangles, 12);
+
+    // Far off, only the farthest shows its shadow, and only that map changes.
+    addCube({0, 0, 30});
+    const DrawCount far = shadows();
+    EXPECT_EQ(far.calls, 1);
+    EXPECT_EQ(far.triangles, 12);
+}
+
 TEST_F(Cameras, HaveShadersWarmedUpAheadOfThem)
 {
     Write("common/shaders/Garbled.shader", "{}\n---\nnonsense");
