@@ -94,7 +94,7 @@ std::span<const Stroke> Lighting::Prepare(Painter& painter, const DrawList& list
         const Light& light = *_lights[i].light;
         LightEntry& entry = block.lights[i] = EntryOf(light);
         if (used >> i & 1 && light.castsShadows)
-            entry.shadowMap = float(_shadows.Add(light, list.viewpoint().position));
+            entry.shadowMap = float(_shadows.Add(light, 1u << i, list.viewpoint().position));
         if (used >> i & 1 && light.cookie)
             entry.cookie = float(AddCookie(painter, light.cookie));
     }

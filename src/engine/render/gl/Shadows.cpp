@@ -23,7 +23,7 @@ Shadows::Shadows(const GraphicsSettings& settings) : _size(settings.shadowSize),
     Reserve(1);
 }
 
-int Shadows::Add(const Light& light, Vec3 viewer)
+int Shadows::Add(const Light& light, uint32_t lights, Vec3 viewer)
 {
     // A little wider than they need be, so that the filter stays on the map.
     constexpr float kMargin = 3;
@@ -33,6 +33,7 @@ int Shadows::Add(const Light& light, Vec3 viewer)
         for (int cascade = 1; cascade <= kSunCascades; ++cascade) {
             AddCascade(light, viewer, _distance * std::pow(3.f, float(cascade - kSunCascades)));
             _plans.back().isNearest = cascade == 1;
+            _plans.back().lights = lights;
         }
     } else if (light.kind == Light::Kind::Spot) {
         AddCone(light, light.transform().rotation(), Clamp(light.spotAngle, 1, 170) + kMargin);
@@ -182,7 +183,8 @@ void Shadows::Draw(Painter& painter, std::span<const DrawList::Item> casters, co
             _beyond.seen = &seen;
             _beyond.receivers.clear();
             for (const Stroke& stroke : receivers)
-                if (const Bounds& bounds = stroke.item->bounds; stroke.item->receivesShadows && !_beyond.Covers(bounds))
+                if (const Bounds& bounds = stroke.item->bounds;
+                    stroke.item->receivesShadows && stroke.lights & plan.lights && !_beyond.Covers(bounds))
                     _beyond.receivers.push_back(bounds);
         }
         if (const size_t contents = ChooseCasters(plan, casters, seen, isFarther ? &_beyond : nullptr);

@@ -25,8 +25,9 @@ public:
 
     void Clear() { _plans.clear(); }
 
-    /// The number of the light's first map, or -1 if there is no room for them.
-    int Add(const Light& light, Vec3 viewer);
+    /// The number of the light's first map, or -1 if there is no room for them. `lights` has the light's bit in
+    /// the strokes' masks.
+    int Add(const Light& light, uint32_t lights, Vec3 viewer);
 
     /// Brings what was added up to date, describes it in `maps`, and binds the texture. The sun's maps leave out what
     /// casts no shadow into the `seen` frustum, and a far cascade what shades only `receivers` that a nearer one
@@ -43,6 +44,7 @@ private:
         float reach = 0;        ///< How far along the sun's light a shadow on the map may fall from what casts it.
         float covers = 0;       ///< A sun's cascade is taken for all within this distance of its centre.
         bool isNearest = true;  ///< Of a sun's cascades; the rest need only shade what is beyond the one before.
+        uint32_t lights = 0;    ///< The light's bit, in the masks of the strokes that it lights.
     };
 
     /// The nearer cascade's ball, and the bounds of what may take a shadow beyond it, within this cascade and in view.
