@@ -213,7 +213,7 @@ TEST_F(Cameras, CountWhatAFrameDraws)
     const auto [oneShadow, one] = shadowAndViews();
     EXPECT_GT(oneShadow.calls, 0);
 
-    // Like cubes share their calls, in both eyes.
+    // Like cubes share their calls, which draw both eyes.
     cubes[1]->object().SetActive(true);
     cubes[2]->object().SetActive(true);
     const auto [threeShadows, three] = shadowAndViews();
@@ -232,7 +232,32 @@ TEST_F(Cameras, CountWhatAFrameDraws)
     const auto [piecesShadow, twoPieces] = shadowAndViews();
     EXPECT_EQ(piecesShadow.calls, oneShadow.calls);
     EXPECT_EQ(piecesShadow.triangles, oneShadow.triangles);
-    EXPECT_EQ(twoPieces.calls - one.calls, 2);
+    // Its second material takes one more call, for both eyes together.
+    EXPECT_EQ(twoPieces.calls - one.calls, 1);
+}
+
+TEST_F(Cameras, DrawAShadowOnlyInTheCascadesThatShowIt)
+{
+    Load(
+        R"({ "name": "Sun", "rotation": [60, 20, 0], "components": { "Light": { "kind": "Sun", "castsShadows": true } } })");
+    const auto shadows = [] {
+        Graphics::Get().Capture();
+        return Graphics::Get().lastFrame().shadows;
+    };
+    const auto addCube = [](Vec3 position) {
+        MeshRenderer& cube = AddSquare(position, 0.5f, Material::Create("Qel/Standard"));
+        cube.mesh = Graphics::Get().cube();
+    };
+
+    // Near, all that it shades is in the nearest cascade, and the farther ones leave it out.
+    addCube({0, 0, 2});
+    EXPECT_EQ(shadows().triangles, 12);
+
+    // Far off, only the farthest shows its shadow, and only that map changes.
+    addCube({0, 0, 30});
+    const DrawCount far = shadows();
+    EXPECT_EQ(far.calls, 1);
+    EXPECT_EQ(far.triangles, 12);
 }
 
 TEST_F(Cameras, HaveShadersWarmedUpAheadOfThem)

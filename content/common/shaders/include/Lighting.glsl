@@ -34,9 +34,6 @@ layout(std140, binding = 1) uniform Lighting {
     ShadowMap uShadowMaps[kMostShadowMaps];
 };
 
-uniform uint uLightMask;
-uniform bool uReceivesShadows;
-
 layout(binding = 11) uniform sampler2DArrayShadow uShadows;
 layout(binding = 12) uniform sampler2DArray uCookies;
 layout(binding = 13) uniform samplerCube uReflectionCube;
@@ -158,7 +155,7 @@ vec3 Shade(Surface surface, vec3 position, vec3 flatNormal)
 
     vec3 total = diffuse * Ambient(surface.normal) + Reflection(surface.normal, toEye, reflectance, roughness);
 
-    for (uint left = uLightMask; left != 0u; left &= left - 1u) {
+    for (uint left = vLighting.x; left != 0u; left &= left - 1u) {
         int i = findLSB(left);
         vec3 toLight;
         vec3 light = Incoming(i, position, toLight);
@@ -167,7 +164,7 @@ vec3 Shade(Surface surface, vec3 position, vec3 flatNormal)
             continue;
         if (uLights[i].cookie >= 0.0)
             light *= Cookie(i, position);
-        if (uReceivesShadows && uLights[i].shadowMap >= 0.0)
+        if (vLighting.y != 0u && uLights[i].shadowMap >= 0.0)
             light *= Unshadowed(i, position, flatNormal);
         total += light * (diffuse + Highlight(surface.normal, toEye, toLight, reflectance, roughness));
     }

@@ -14,6 +14,7 @@ VARYING vec3 vNormal;
 VARYING vec4 vTangent;
 VARYING vec2 vUv;
 centroid VARYING vec4 vColour;
+flat VARYING uvec2 vLighting;  // The lights that reach the instance, one for each bit, and whether it takes shadows.
 
 #ifdef VERTEX
 
@@ -23,6 +24,7 @@ layout(location = 2) in vec4 aTangent;
 layout(location = 3) in vec2 aUv;
 layout(location = 4) in vec4 aColour;
 layout(location = 5) in mat4 aObjectToWorld;
+layout(location = 9) in uvec2 aLighting;
 
 invariant gl_Position;
 
@@ -37,6 +39,7 @@ void PassVertex(vec3 position)
     vTangent = vec4(normalize(m * aTangent.xyz), aTangent.w * mirror);
     vUv = aUv;
     vColour = aColour;
+    vLighting = aLighting;
     gl_Position = uWorldToClip * vec4(vPosition, 1.0);
 }
 

@@ -1,18 +1,39 @@
 // What every shader may know of the eye that it is drawn for.
 
+struct Eye {
+    mat4 worldToClip;
+    mat4 worldToEye;
+    mat4 projection;
+    mat4 clipToWorld;
+    vec4 viewport;  // Left, bottom, width and height, in pixels.
+    vec4 position;
+};
+
 layout(std140, binding = 0) uniform View {
-    mat4 uWorldToClip;
-    mat4 uWorldToEye;
-    mat4 uProjection;
-    mat4 uClipToWorld;
-    vec4 uViewport;  // Left, bottom, width and height, in pixels.
+    Eye uEyes[2];  // The second is drawn only in STEREO, where each instance is drawn twice, once for each eye.
     vec4 uFogColour;  // Its alpha is 1 while there is fog.
-    vec3 uEyePosition;
-    float uTime;
     vec2 uFogRange;
+    float uTime;
     float uUnscaledTime;
     float uHasSceneDepth;
 };
+
+#if defined(STEREO) && defined(VERTEX)
+flat out int vEye;
+#define EYE (gl_InstanceID & 1)
+#elif defined(STEREO)
+flat in int vEye;
+#define EYE vEye
+#else
+#define EYE 0
+#endif
+
+#define uWorldToClip uEyes[EYE].worldToClip
+#define uWorldToEye uEyes[EYE].worldToEye
+#define uProjection uEyes[EYE].projection
+#define uClipToWorld uEyes[EYE].clipToWorld
+#define uViewport uEyes[EYE].viewport
+#define uEyePosition uEyes[EYE].position.xyz
 
 layout(binding = 15) uniform sampler2D uSceneDepth;
 

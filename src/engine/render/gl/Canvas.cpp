@@ -35,10 +35,24 @@ Area Crop(PixelSize image, PixelSize shape)
 
 }
 
+Target::Shape Canvas::SceneShape(PixelSize size, float scale, int samples, int layers)
+{
+    return {glm::max(PixelSize(Vec2(size) * scale), 1), kLightFormat, kDepthFormat, samples, layers};
+}
+
+void Canvas::BeginInLayer(PixelSize size, const Target& layers, int layer)
+{
+    _output.Fit({glm::max(size, 1), GL_SRGB8_ALPHA8});
+    _scene.FitLayer(layers, layer);
+    _undeveloped = nullptr;
+    _latest = _before = nullptr;
+    _isBlank = true;
+}
+
 void Canvas::Begin(PixelSize size, float scale, int samples, const Target* backdrop)
 {
     _output.Fit({glm::max(size, 1), GL_SRGB8_ALPHA8});
-    _scene.Fit({glm::max(PixelSize(Vec2(size) * scale), 1), kLightFormat, kDepthFormat, samples});
+    _scene.Fit(SceneShape(size, scale, samples));
     _undeveloped = nullptr;
     _latest = _before = nullptr;
     _isBlank = !backdrop;

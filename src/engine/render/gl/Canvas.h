@@ -11,8 +11,17 @@ class Canvas final : PostContext {
 public:
     explicit Canvas(Painter& painter) : _painter(painter) {}
 
+    /// What the light is gathered in, for an output of `size`.
+    static Target::Shape SceneShape(PixelSize size, float scale, int samples, int layers = 1);
+
     /// It starts black, or with as much of `backdrop` as fills it.
     void Begin(PixelSize size, float scale, int samples, const Target* backdrop = nullptr);
+
+    /// As Begin, with the light gathered in a layer of an array of a SceneShape, so that both eyes can be drawn in one.
+    void BeginInLayer(PixelSize size, const Target& layers, int layer);
+
+    /// The image that the light is gathered in.
+    const Target& scene() const { return _scene; }
 
     /// The part of it that a camera's viewport stands for.
     Area AreaOf(const Camera& camera) const;

@@ -94,11 +94,11 @@ std::span<const Stroke> Lighting::Prepare(Painter& painter, const DrawList& list
         const Light& light = *_lights[i].light;
         LightEntry& entry = block.lights[i] = EntryOf(light);
         if (used >> i & 1 && light.castsShadows)
-            entry.shadowMap = float(_shadows.Add(light, list.viewpoint().position));
+            entry.shadowMap = float(_shadows.Add(light, 1u << i, list.viewpoint().position));
         if (used >> i & 1 && light.cookie)
             entry.cookie = float(AddCookie(painter, light.cookie));
     }
-    _shadows.Draw(painter, list.casters(), frustum, block.shadowMaps);
+    _shadows.Draw(painter, list.casters(), frustum, _strokes, block.shadowMaps);
 
     glNamedBufferData(_block, sizeof block, &block, GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, 1, _block);
@@ -134,7 +134,7 @@ uint32_t Lighting::AssignLights(Painter& painter, const DrawList& list)
     for (const DrawList::Item& item : list.seen()) {
         if (_strokes.empty() || _strokes.back().item->material != item.material) {
             const Program* program = painter.programs.For(item.material, Pass::Colour);
-            isLit = program && program->lightMask >= 0;
+            isLit = program && program->isLit;
         }
         Stroke& stroke = _strokes.emplace_back(Stroke{&item});
         for (size_t i = 0; isLit && i < _lights.size(); ++i)

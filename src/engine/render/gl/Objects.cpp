@@ -52,10 +52,13 @@ void SetEnabled(GLenum capability, bool enabled)
 
 Target& Target::Fit(const Shape& shape)
 {
-    if (_framebuffer && shape == _shape)
+    if (_framebuffer && shape == _shape && _making)
         return *this;
 
+    static uint64_t makings = 0;
+    _making = ++makings;
     _shape = shape;
+    _layerOf = {};
     _framebuffer = Framebuffer::New();
     _colour = Attach(shape.colour, GL_COLOR_ATTACHMENT0);
     _depth = Attach(shape.depth, GL_DEPTH_STENCIL_ATTACHMENT);
@@ -64,16 +67,43 @@ Target& Target::Fit(const Shape& shape)
     return *this;
 }
 
+Target& Target::FitLayer(const Target& array, int layer)
+{
+    if (_framebuffer && _layerOf == std::pair(array._making, layer))
+        return *this;
+
+    _making = 0;
+    _shape = array._shape;
+    _shape.layers = 1;
+    _layerOf = {array._making, layer};
+    _colour = {};
+    _depth = {};
+    _framebuffer = Framebuffer::New();
+    if (array._colour)
+        glNamedFramebufferTextureLayer(_framebuffer, GL_COLOR_ATTACHMENT0, array._colour, 0, layer);
+    if (array._depth)
+        glNamedFramebufferTextureLayer(_framebuffer, GL_DEPTH_STENCIL_ATTACHMENT, array._depth, 0, layer);
+    return *this;
+}
+
 TextureName Target::Attach(GLenum format, GLenum attachment) const
 {
     if (format == 0)
         return {};
 
-    auto texture = TextureName::New(_shape.samples > 1 ? GL_TEXTURE_2D_MULTISAMPLE : GL_TEXTURE_2D);
-    if (_shape.samples > 1) {
+    const bool isArray = _shape.layers > 1;
+    auto texture =
+        TextureName::New(_shape.samples > 1 ? (isArray ? GL_TEXTURE_2D_MULTISAMPLE_ARRAY : GL_TEXTURE_2D_MULTISAMPLE)
+                                            : (isArray ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D));
+    if (_shape.samples > 1 && isArray) {
+        glTextureStorage3DMultisample(texture, _shape.samples, format, size().x, size().y, _shape.layers, GL_TRUE);
+    } else if (_shape.samples > 1) {
         glTextureStorage2DMultisample(texture, _shape.samples, format, size().x, size().y, GL_TRUE);
     } else {
-        glTextureStorage2D(texture, 1, format, size().x, size().y);
+        if (isArray)
+            glTextureStorage3D(texture, 1, format, size().x, size().y, _shape.layers);
+        else
+            glTextureStorage2D(texture, 1, format, size().x, size().y);
         glTextureParameteri(texture, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTextureParameteri(texture, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTextureParameteri(texture, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

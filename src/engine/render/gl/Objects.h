@@ -71,12 +71,16 @@ public:
         GLenum colour = 0;
         GLenum depth = 0;
         int samples = 1;
+        int layers = 1;  ///< More than one make it an array, all of whose layers are drawn into at once.
 
         bool operator==(const Shape&) const = default;
     };
 
     /// Makes it anew if it has another shape.
     Target& Fit(const Shape& shape);
+
+    /// Draws into one layer of an array. It has no textures of its own, and is only drawn into and copied from.
+    Target& FitLayer(const Target& array, int layer);
 
     PixelSize size() const { return _shape.size; }
     Area whole() const { return {{}, size()}; }
@@ -92,6 +96,8 @@ private:
     TextureName Attach(GLenum format, GLenum attachment) const;
 
     Shape _shape;
+    uint64_t _making = 0;               ///< Which making of a target this is, as no two have the same.
+    std::pair<uint64_t, int> _layerOf;  ///< The array's making and the layer, for one that draws into a layer.
     Framebuffer _framebuffer;
     TextureName _colour;
     TextureName _depth;

@@ -7,17 +7,22 @@
 namespace qel::gl {
 namespace {
 
-/// As in View.glsl.
-struct ViewBlock {
+// As in View.glsl.
+
+struct EyeBlock {
     Mat4 worldToClip;
     Mat4 worldToEye;
     Mat4 projection;
     Mat4 clipToWorld;
     Vec4 viewport;
+    Vec4 position;
+};
+
+struct ViewBlock {
+    std::array<EyeBlock, 2> eyes;
     Vec4 fogColour;
-    Vec3 eyePosition;
-    float time;
     Vec2 fogRange;
+    float time;
     float unscaledTime;
     float hasSceneDepth;
 };
@@ -85,11 +90,10 @@ bool IsMirrored(const DrawList::Item& item)
     return glm::determinant(Mat3(item.matrix)) < 0;
 }
 
-bool ShareABatch(const Stroke& a, const Stroke& b, Pass pass)
+bool ShareABatch(const Stroke& a, const Stroke& b)
 {
-    // A shadow is neither lit nor shadowed.
-    return a.item->group == b.item->group && IsMirrored(*a.item) == IsMirrored(*b.item) &&
-           (pass == Pass::Shadow || (a.lights == b.lights && a.item->receivesShadows == b.item->receivesShadows));
+    // Each instance is told its own lights.
+    return a.item->group == b.item->group && IsMirrored(*a.item) == IsMirrored(*b.item);
 }
 
 }
@@ -116,23 +120,26 @@ void Painter::EndFrame()
     uploads.DropUnused();
 }
 
-void Painter::SetView(GLuint framebuffer, const View& view)
+void Painter::SetView(GLuint framebuffer, std::span<const View> eyes)
 {
     const Environment::Fog& fog = Environment::Current().fog;
-    const ViewBlock block{.worldToClip = view.worldToClip(),
-                          .worldToEye = ViewMatrix(view.pose),
-                          .projection = view.projection,
-                          .clipToWorld = glm::inverse(view.worldToClip()),
-                          .viewport = {view.area.corner, view.area.size},
-                          .fogColour = {Vec3(fog.colour.linear()), float(fog.enabled)},
-                          .eyePosition = view.pose.position,
-                          .time = float(Time::now()),
-                          .fogRange = {fog.start, std::max(fog.end - fog.start, 1e-3f)},
-                          .unscaledTime = float(Time::unscaledNow()),
-                          .hasSceneDepth = float(view.hasSceneDepth)};
+    ViewBlock block{.fogColour = {Vec3(fog.colour.linear()), float(fog.enabled)},
+                    .fogRange = {fog.start, std::max(fog.end - fog.start, 1e-3f)},
+                    .time = float(Time::now()),
+                    .unscaledTime = float(Time::unscaledNow()),
+                    .hasSceneDepth = float(eyes.front().hasSceneDepth)};
+    for (size_t i = 0; i < std::min(eyes.size(), block.eyes.size()); ++i) {
+        const View& view = eyes[i];
+        block.eyes[i] = {.worldToClip = view.worldToClip(),
+                         .worldToEye = ViewMatrix(view.pose),
+                         .projection = view.projection,
+                         .clipToWorld = glm::inverse(view.worldToClip()),
+                         .viewport = {view.area.corner, view.area.size},
+                         .position = {view.pose.position, 1}};
+    }
     glNamedBufferData(_view, sizeof block, &block, GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, _view);
-    DrawInto(framebuffer, view.area);
+    DrawInto(framebuffer, eyes.front().area);
 }
 
 void Painter::ClearColour(Vec4 linear)
@@ -148,20 +155,33 @@ void Painter::ClearDepthAndStencil()
     glClearBufferfi(GL_DEPTH_STENCIL, 0, 1, 0);
 }
 
-void Painter::Draw(std::span<const Stroke> strokes, Pass pass)
+void Painter::Draw(std::span<const Stroke> strokes, Pass pass, int eyes)
 {
     if (strokes.empty())
         return;
-    _matrices.clear();
+    // A shadow is neither lit nor shadowed.
+    const bool isLit = pass == Pass::Colour;
+    _instances.clear();
     for (const Stroke& stroke : strokes)
-        _matrices.push_back(stroke.item->matrix);
-    uploads.SetInstances(_matrices);
+        _instances.insert(
+            _instances.end(), size_t(eyes),
+            {stroke.item->matrix, isLit ? stroke.lights : 0, uint32_t(isLit && stroke.item->receivesShadows)});
+    uploads.SetInstances(_instances);
 
     for (size_t first = 0, end = 0; first < strokes.size(); first = end) {
-        while (end < strokes.size() && ShareABatch(strokes[first], strokes[end], pass))
+        while (end < strokes.size() && ShareABatch(strokes[first], strokes[end]))
             ++end;
-        DrawBatch(strokes[first], first, end - first, pass);
+        DrawBatch(strokes[first], first * size_t(eyes), (end - first) * size_t(eyes), pass, eyes == 2);
     }
+}
+
+void Painter::DrawForEachEye(std::span<const Stroke, 2> strokes)
+{
+    _instances.clear();
+    for (const Stroke& stroke : strokes)
+        _instances.push_back({stroke.item->matrix, stroke.lights, uint32_t(stroke.item->receivesShadows)});
+    uploads.SetInstances(_instances);
+    DrawBatch(strokes[0], 0, 2, Pass::Colour, true);
 }
 
 void Painter::DrawFullScreen(const Material& material, GLuint source)
@@ -193,17 +213,15 @@ bool Painter::HasHoles(const Material* material)
     return material && material->hasHoles();
 }
 
-void Painter::DrawBatch(const Stroke& stroke, size_t first, size_t count, Pass pass)
+void Painter::DrawBatch(const Stroke& stroke, size_t first, size_t count, Pass pass, bool stereo)
 {
     const DrawList::Item& item = *stroke.item;
     const Material* material = pass == Pass::Shadow && !HasHoles(item.material)
                                    ? &Graphics::Get().MaterialFor("Hidden/Shadow Caster")
                                    : item.material;
-    const Program* compiled = programs.For(material, pass);
-    const Program& program = compiled ? *compiled : programs.error();
+    const Program* compiled = programs.For(material, pass, stereo);
+    const Program& program = compiled ? *compiled : programs.error(stereo);
     Use(program, material, item.block);
-    glUniform1ui(program.lightMask, stroke.lights);
-    glUniform1i(program.receivesShadows, item.receivesShadows);
 
     // A wall of one face shades what is behind it, whichever way it faces.
     Apply(compiled && pass == Pass::Colour ? material->resolvedState() : RenderState{.cull = Cull::Off});

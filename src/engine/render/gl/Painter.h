@@ -30,12 +30,18 @@ public:
     void BeginFrame();
     void EndFrame();
 
-    void SetView(GLuint framebuffer, const View& view);
+    /// With two eyes, the framebuffer has a layer for each.
+    void SetView(GLuint framebuffer, std::span<const View> eyes);
+    void SetView(GLuint framebuffer, const View& view) { SetView(framebuffer, {&view, 1}); }
     void ClearColour(Vec4 linear);
     void ClearDepthAndStencil();
 
-    /// In order. Neighbours that differ only in their matrices become one call.
-    void Draw(std::span<const Stroke> strokes, Pass pass);
+    /// In order. Neighbours that differ only in their matrices and lights become one call.
+    /// With two `eyes`, each is drawn for both, in the layers that SetView was given.
+    void Draw(std::span<const Stroke> strokes, Pass pass, int eyes = 1);
+
+    /// In one call, each for its own eye.
+    void DrawForEachEye(std::span<const Stroke, 2> strokes);
 
     /// Over the whole viewport, with `source` as the shader's `uSource`.
     void DrawFullScreen(const Material& material, GLuint source = 0);
@@ -53,11 +59,12 @@ public:
     Uploads uploads;
 
 private:
-    void DrawBatch(const Stroke& stroke, size_t first, size_t count, Pass pass);
+    /// From the `first` instance, `count` of them.
+    void DrawBatch(const Stroke& stroke, size_t first, size_t count, Pass pass, bool stereo);
     void Use(const Program& program, const Material* material, const PropertyBlock* block);
 
     std::array<DrawCount, 2> _drawn;
-    std::vector<Mat4> _matrices;
+    std::vector<Instance> _instances;
     Buffer _view = Buffer::New();
     VertexArray _noVertices = VertexArray::New();
 };

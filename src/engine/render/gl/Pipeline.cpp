@@ -104,8 +104,15 @@ void Pipeline::WarmUp(const Material& material)
 
 void Pipeline::DrawEyes(std::span<const Eye> eyes)
 {
+    const float scale = Graphics::Get().renderScale();
+    _isStereo = eyes.size() == 2 && eyes[0].size == eyes[1].size && Programs::HasStereo();
+    if (_isStereo)
+        _stereoScene.Fit(Canvas::SceneShape(eyes[0].size, scale, _samples, 2));
     for (size_t i = 0; i < eyes.size(); ++i)
-        _eyes[i].Begin(eyes[i].size, Graphics::Get().renderScale(), _samples);
+        if (_isStereo)
+            _eyes[i].BeginInLayer(eyes[i].size, _stereoScene, int(i));
+        else
+            _eyes[i].Begin(eyes[i].size, scale, _samples);
     for (const Camera* camera : _cameras)
         if (camera->target == Camera::Target::Eyes)
             DrawCamera(*camera, eyes, _eyes);
@@ -168,13 +175,54 @@ void Pipeline::DrawCamera(const Camera& camera, std::span<const Eye> eyes, std::
                     .clearsDepth = camera.clear != Camera::Clear::Nothing,
                     .hasSky = camera.clear == Camera::Clear::Sky,
                     .sharesDepth = camera.depthTexture};
+    std::array<View, 2> views;
+    for (size_t i = 0; i < eyes.size(); ++i)
+        views[i] = {head * eyes[i].pose, Projection(eyes[i].fieldOfView, camera.nearClip, camera.farClip),
+                    canvases[i].AreaOf(camera)};
+    if (_isStereo && canvases.size() == 2 && views[0].area == views[1].area && !lines)
+        return DrawBothEyes(canvases, views, shot, camera);
+
     for (size_t i = 0; i < eyes.size(); ++i) {
-        const Mat4 projection = Projection(eyes[i].fieldOfView, camera.nearClip, camera.farClip);
-        DrawView(canvases[i], {head * eyes[i].pose, projection, canvases[i].AreaOf(camera)}, shot);
+        DrawView(canvases[i], views[i], shot);
         if (lines)
             DrawAlone(lines, Mat4(), Graphics::Get().MaterialFor("Hidden/Overlay"));
         canvases[i].EndView(camera);
     }
+}
+
+void Pipeline::DrawBothEyes(std::span<Canvas> canvases, std::span<const View, 2> views, const Shot& shot,
+                            const Camera& camera)
+{
+    const auto seeThrough = std::ranges::partition_point(
+        shot.strokes, [](const Stroke& stroke) { return stroke.item->queue <= kLastSolidQueue; });
+    for (size_t i = 0; i < views.size(); ++i)
+        canvases[i].BeginView(views[i], shot.background, shot.clearsDepth);
+
+    _painter.SetView(_stereoScene.framebuffer(), views);
+    _painter.Draw({shot.strokes.begin(), seeThrough}, Pass::Colour, 2);
+    if (const MaterialPtr& sky = Environment::Current().sky; sky && shot.hasSky) {
+        // Round each eye, as it is drawn for one.
+        const auto around = [&](const View& view) {
+            return DrawList::Item{.mesh = Graphics::Get().cube(),
+                                  .matrix = ComposeMatrix(view.pose.position, {}, Vec3(10)),
+                                  .material = sky.get()};
+        };
+        const DrawList::Item left = around(views[0]), right = around(views[1]);
+        _painter.DrawForEachEye(std::array{Stroke{&left}, Stroke{&right}});
+    }
+
+    // A shader that reads the depth reads its own eye's.
+    if (shot.sharesDepth || std::any_of(seeThrough, shot.strokes.end(), NeedsDepth)) {
+        for (size_t i = 0; i < views.size(); ++i) {
+            canvases[i].ShareDepth();
+            _painter.Draw({seeThrough, shot.strokes.end()}, Pass::Colour);
+            canvases[i].EndView(camera);
+        }
+        return;
+    }
+    _painter.Draw({seeThrough, shot.strokes.end()}, Pass::Colour, 2);
+    for (Canvas& canvas : canvases)
+        canvas.EndView(camera);
 }
 
 void Pipeline::DrawView(Canvas& canvas, const View& view, const Shot& shot)

@@ -11,7 +11,8 @@ class ReflectionProbe;
 
 namespace qel::gl {
 
-/// Draws a frame: reflections that are due, then each camera's shadows and a pass for each of its eyes.
+/// Draws a frame: reflections that are due, then each camera's shadows and one pass for both of its eyes, or where
+/// the graphics card cannot, one for each.
 class Pipeline {
 public:
     Pipeline();
@@ -42,6 +43,9 @@ private:
     void DrawOverlays();
     void DrawCamera(const Camera& camera, std::span<const Eye> eyes, std::span<Canvas> canvases);
     void DrawView(Canvas& canvas, const View& view, const Shot& shot);
+    /// In one pass, into the layers of `_stereoScene`.
+    void DrawBothEyes(std::span<Canvas> canvases, std::span<const View, 2> views, const Shot& shot,
+                      const Camera& camera);
     void DrawAlone(const std::shared_ptr<Mesh>& mesh, const Mat4& matrix, const Material& material);
 
     void UpdateReflections();
@@ -60,6 +64,8 @@ private:
 
     std::array<Canvas, 2> _eyes{Canvas(_painter), Canvas(_painter)};
     std::array<DrawnImage, 2> _eyeImages;
+    Target _stereoScene;  ///< The light of both eyes, a layer for each, where they are drawn together.
+    bool _isStereo = false;
     const Target* _firstEye = nullptr;
     Canvas _screen{_painter};
     std::vector<Target> _overlayTargets;

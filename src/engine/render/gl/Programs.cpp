@@ -6,21 +6,48 @@ namespace qel::gl {
 namespace {
 
 constexpr std::string_view kErrorSource = R"(
+#ifdef STEREO
+#define EYE (gl_InstanceID & 1)
+#else
+#define EYE 0
+#endif
 #ifdef VERTEX
-layout(std140, binding = 0) uniform View { mat4 uWorldToClip; };
+struct Eye { mat4 worldToClip; mat4 others[3]; vec4 more[2]; };
+layout(std140, binding = 0) uniform View { Eye uEyes[2]; };
 layout(location = 0) in vec3 aPosition;
 layout(location = 5) in mat4 aObjectToWorld;
-void main() { gl_Position = uWorldToClip * aObjectToWorld * vec4(aPosition, 1.0); }
+flat out int vEye;
+void main() { gl_Position = uEyes[EYE].worldToClip * aObjectToWorld * vec4(aPosition, 1.0); }
 #else
 out vec4 oColour;
 void main() { oColour = vec4(vec3(1, 0, 1) * ((int(gl_FragCoord.x) ^ int(gl_FragCoord.y)) / 8 % 2 == 0 ? 0.8 : 0.3), 1); }
 #endif
 )";
 
+// The shader's own vertex stage is wrapped in one that sends each instance to the layer of its eye.
+constexpr std::string_view kStereoExtension = "#extension GL_ARB_shader_viewport_layer_array : require\n";
+constexpr std::string_view kStereoMainBefore = "#define main DrawForOneEye\n";
+constexpr std::string_view kStereoMainAfter = R"(
+#undef main
+void main()
+{
+    DrawForOneEye();
+    vEye = EYE;
+    gl_Layer = EYE;
+}
+)";
+
+bool IsStereo(std::string_view defines)
+{
+    return defines.find("#define STEREO\n") != std::string_view::npos;
+}
+
 std::string CompileStage(GLuint program, GLenum stage, std::string_view defines, std::string_view source)
 {
-    const std::string text = fmt::format("#version 450 core\n#define {}\n{}{}",
-                                         stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT", defines, source);
+    const bool isVertex = stage == GL_VERTEX_SHADER, isStereo = IsStereo(defines);
+    const std::string text = fmt::format(
+        "#version 450 core\n{}#define {}\n{}{}{}{}", isStereo ? kStereoExtension : "", isVertex ? "VERTEX" : "FRAGMENT",
+        defines, isStereo && isVertex ? kStereoMainBefore : "", source, isStereo && isVertex ? kStereoMainAfter : "");
     const char* letters = text.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &letters, nullptr);
@@ -84,8 +111,7 @@ void AddUniform(Program& program, const Shader& shader, std::string_view name, G
 Program Compile(const Shader& shader, std::string_view defines)
 try {
     Program program{Link(defines, shader.source())};
-    program.lightMask = glGetUniformLocation(program.name, "uLightMask");
-    program.receivesShadows = glGetUniformLocation(program.name, "uReceivesShadows");
+    program.isLit = glGetProgramResourceIndex(program.name, GL_UNIFORM_BLOCK, "Lighting") != GL_INVALID_INDEX;
 
     GLint count = 0;
     glGetProgramiv(program.name, GL_ACTIVE_UNIFORMS, &count);
@@ -119,18 +145,26 @@ void ForEachKeyword(const Material& material, Pass pass, FunctionRef<void(std::s
 
 }
 
-Programs::Programs() : _error{Link({}, kErrorSource)} {}
+Programs::Programs() : _error{Link({}, kErrorSource)}, _stereoError{Link("#define STEREO\n", kErrorSource)} {}
 
-const Program* Programs::For(const Material* material, Pass pass)
+bool Programs::HasStereo()
 {
-    if (!material || !material->shader())
+    static const bool kHas = epoxy_has_gl_extension("GL_ARB_shader_viewport_layer_array");
+    return kHas;
+}
+
+const Program* Programs::For(const Material* material, Pass pass, bool stereo)
+{
+    // What does not compile for one eye is told of once, and not tried for two.
+    if (!material || !material->shader() || (stereo && !For(material, pass)))
         return nullptr;
 
-    size_t key = 0;
+    constexpr std::string_view kStereo = "STEREO";
+    size_t key = stereo ? std::hash<std::string_view>()(kStereo) : 0;
     ForEachKeyword(*material, pass, [&](std::string_view keyword) { key += std::hash<std::string_view>()(keyword); });
     const auto [variant, isNew] = _variants[material->shader()].try_emplace(key);
     if (isNew) {
-        std::string defines;
+        std::string defines = stereo ? fmt::format("#define {}\n", kStereo) : "";
         ForEachKeyword(*material, pass,
                        [&](std::string_view keyword) { defines += fmt::format("#define {}\n", keyword); });
         variant->second = Compile(*material->shader(), defines);

@@ -27,25 +27,29 @@ struct Program {
     ProgramName name;  ///< None if it did not compile.
     std::vector<Uniform> uniforms;
     std::vector<Slot> slots;  ///< By texture unit.
-    GLint lightMask = -1;
-    GLint receivesShadows = -1;
+    bool isLit = false;       ///< Whether it reads the lights, so that each instance needs to be told which reach it.
 };
 
 class Programs {
 public:
     Programs();
 
-    /// Null if there is no shader, or it does not compile, which is logged once.
-    const Program* For(const Material* material, Pass pass);
+    /// Null if there is no shader, or it does not compile, which is logged once. In `stereo`, each instance is drawn
+    /// twice, for the eye that is its number's lowest bit, into that layer of the framebuffer.
+    const Program* For(const Material* material, Pass pass, bool stereo = false);
+
+    /// Whether this graphics card can draw both eyes in one call.
+    static bool HasStereo();
 
     /// A magenta chequer. It is in the code, so that no file can take it away.
-    const Program& error() const { return _error; }
+    const Program& error(bool stereo = false) const { return stereo ? _stereoError : _error; }
 
     void DropUnused() { _variants.DropUnused(); }
 
 private:
     Cache<Shader, std::map<size_t, Program>> _variants;
     Program _error;
+    Program _stereoError;
 };
 
 }

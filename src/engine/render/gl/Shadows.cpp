@@ -23,15 +23,18 @@ Shadows::Shadows(const GraphicsSettings& settings) : _size(settings.shadowSize),
     Reserve(1);
 }
 
-int Shadows::Add(const Light& light, Vec3 viewer)
+int Shadows::Add(const Light& light, uint32_t lights, Vec3 viewer)
 {
     // A little wider than they need be, so that the filter stays on the map.
     constexpr float kMargin = 3;
 
     const size_t first = _plans.size();
     if (light.kind == Light::Kind::Sun) {
-        for (int cascade = 1; cascade <= kSunCascades; ++cascade)
+        for (int cascade = 1; cascade <= kSunCascades; ++cascade) {
             AddCascade(light, viewer, _distance * std::pow(3.f, float(cascade - kSunCascades)));
+            _plans.back().isNearest = cascade == 1;
+            _plans.back().lights = lights;
+        }
     } else if (light.kind == Light::Kind::Spot) {
         AddCone(light, light.transform().rotation(), Clamp(light.spotAngle, 1, 170) + kMargin);
     } else {
@@ -53,8 +56,14 @@ void Shadows::AddCascade(const Light& sun, Vec3 viewer, float radius)
     const Quat facing = sun.transform().rotation();
     const Vec3 centre = facing * (glm::round(Inverse(facing) * viewer / stride) * stride);
     const Mat4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, -radius, radius);
-    _plans.push_back(
-        {{{centre, facing}, projection, {{}, PixelSize(_size)}}, {texel, 0}, sun.cullingMask, true, 2 * radius});
+    // As Lighting.glsl chooses a cascade, less the two texels that it pushes a surface out by.
+    const float covers = 0.98f * radius - 2 * texel;
+    _plans.push_back({{{centre, facing}, projection, {{}, PixelSize(_size)}},
+                      {texel, 0},
+                      sun.cullingMask,
+                      true,
+                      2 * radius,
+                      covers});
 }
 
 void Shadows::AddCone(const Light& light, Quat facing, float degrees)
@@ -79,7 +88,46 @@ void Shadows::Reserve(size_t layers)
     glTextureParameteri(_texture, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
 }
 
-size_t Shadows::ChooseCasters(const Plan& plan, std::span<const DrawList::Item> casters, const Frustum& seen)
+bool Shadows::Beyond::Covers(const Bounds& bounds) const
+{
+    const Vec3 farthest = glm::max(glm::abs(bounds.min - centre), glm::abs(bounds.max - centre));
+    return glm::length(farthest) <= radius;
+}
+
+bool Shadows::Beyond::IsShadedBeyond(const Bounds& caster, Vec3 light) const
+{
+    for (const Bounds& receiver : receivers) {
+        // How far along the light the caster overlaps the receiver, on every axis at once.
+        float from = 0, to = kInfinity;
+        for (int axis = 0; axis < 3 && from <= to; ++axis) {
+            const float step = light[axis];
+            const float low = receiver.min[axis] - caster.max[axis], high = receiver.max[axis] - caster.min[axis];
+            if (step == 0) {
+                to = low <= 0 && high >= 0 ? to : -1;
+                continue;
+            }
+            from = std::max(from, std::min(low / step, high / step));
+            to = std::min(to, std::max(low / step, high / step));
+        }
+        if (from > to)
+            continue;
+
+        // Where on the receiver the shadow may fall.
+        Bounds fallen{glm::max(receiver.min, within.min), glm::min(receiver.max, within.max)};
+        for (int axis = 0; axis < 3; ++axis) {
+            const float start = light[axis] * from;
+            const float end = light[axis] == 0 ? 0.f : light[axis] * to;
+            fallen.min[axis] = std::max(fallen.min[axis], caster.min[axis] + std::min(start, end));
+            fallen.max[axis] = std::min(fallen.max[axis], caster.max[axis] + std::max(start, end));
+        }
+        if (!fallen.isEmpty() && !Covers(fallen) && seen->Intersects(fallen))
+            return true;
+    }
+    return false;
+}
+
+size_t Shadows::ChooseCasters(const Plan& plan, std::span<const DrawList::Item> casters, const Frustum& seen,
+                              const Beyond* beyond)
 {
     // A sun's shadow falls along its light, so what casts one that can be seen lies in the frustum or up the light.
     const Vec3 along = plan.view.pose.rotation * kForward * plan.reach;
@@ -102,7 +150,8 @@ size_t Shadows::ChooseCasters(const Plan& plan, std::span<const DrawList::Item> 
     _strokes.clear();
     for (const DrawList::Item& item : casters) {
         if (!plan.layers.Contains(item.layer) || !frustum.Intersects(item.bounds) ||
-            (plan.isSun && !isSeen(item.bounds)))
+            (plan.isSun && !isSeen(item.bounds)) ||
+            (beyond && !beyond->IsShadedBeyond(item.bounds, plan.view.pose.rotation * kForward)))
             continue;
         _strokes.push_back({&item});
         Mix(hash, item.matrix);
@@ -113,7 +162,8 @@ size_t Shadows::ChooseCasters(const Plan& plan, std::span<const DrawList::Item> 
     return hash;
 }
 
-void Shadows::Draw(Painter& painter, std::span<const DrawList::Item> casters, const Frustum& seen, std::span<Map> maps)
+void Shadows::Draw(Painter& painter, std::span<const DrawList::Item> casters, const Frustum& seen,
+                   std::span<const Stroke> receivers, std::span<Map> maps)
 {
     Reserve(_plans.size());
     glBindTextureUnit(kShadowUnit, 0);
@@ -123,7 +173,21 @@ void Shadows::Draw(Painter& painter, std::span<const DrawList::Item> casters, co
     for (size_t layer = 0; layer < _plans.size(); ++layer) {
         const Plan& plan = _plans[layer];
         maps[layer] = {plan.view.worldToClip(), {plan.texel, 0, 0}};
-        if (const size_t contents = ChooseCasters(plan, casters, seen);
+        const bool isFarther = plan.isSun && !plan.isNearest;
+        if (isFarther) {
+            const Plan& nearer = _plans[layer - 1];
+            _beyond.centre = nearer.view.pose.position;
+            _beyond.radius = nearer.covers;
+            // Farther out, the next cascade takes over, or for the last, the shadow has faded.
+            _beyond.within = Bounds::FromCentre(plan.view.pose.position, Vec3(plan.reach));
+            _beyond.seen = &seen;
+            _beyond.receivers.clear();
+            for (const Stroke& stroke : receivers)
+                if (const Bounds& bounds = stroke.item->bounds;
+                    stroke.item->receivesShadows && stroke.lights & plan.lights && !_beyond.Covers(bounds))
+                    _beyond.receivers.push_back(bounds);
+        }
+        if (const size_t contents = ChooseCasters(plan, casters, seen, isFarther ? &_beyond : nullptr);
             std::exchange(_drawn[layer], contents) == contents)
             continue;
 

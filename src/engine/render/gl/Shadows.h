@@ -25,12 +25,15 @@ public:
 
     void Clear() { _plans.clear(); }
 
-    /// The number of the light's first map, or -1 if there is no room for them.
-    int Add(const Light& light, Vec3 viewer);
+    /// The number of the light's first map, or -1 if there is no room for them. `lights` has the light's bit in
+    /// the strokes' masks.
+    int Add(const Light& light, uint32_t lights, Vec3 viewer);
 
     /// Brings what was added up to date, describes it in `maps`, and binds the texture. The sun's maps leave out what
-    /// casts no shadow into the `seen` frustum.
-    void Draw(Painter& painter, std::span<const DrawList::Item> casters, const Frustum& seen, std::span<Map> maps);
+    /// casts no shadow into the `seen` frustum, and a far cascade what shades only `receivers` that a nearer one
+    /// covers.
+    void Draw(Painter& painter, std::span<const DrawList::Item> casters, const Frustum& seen,
+              std::span<const Stroke> receivers, std::span<Map> maps);
 
 private:
     struct Plan {
@@ -38,7 +41,23 @@ private:
         Vec2 texel;
         LayerMask layers;
         bool isSun;
-        float reach = 0;  ///< How far along the sun's light a shadow on the map may fall from what casts it.
+        float reach = 0;        ///< How far along the sun's light a shadow on the map may fall from what casts it.
+        float covers = 0;       ///< A sun's cascade is taken for all within this distance of its centre.
+        bool isNearest = true;  ///< Of a sun's cascades; the rest need only shade what is beyond the one before.
+        uint32_t lights = 0;    ///< The light's bit, in the masks of the strokes that it lights.
+    };
+
+    /// The nearer cascade's ball, and the bounds of what may take a shadow beyond it, within this cascade and in view.
+    struct Beyond {
+        Vec3 centre;
+        float radius = 0;
+        Bounds within;
+        const Frustum* seen = nullptr;
+        std::vector<Bounds> receivers;
+
+        bool Covers(const Bounds& bounds) const;
+        /// Whether a shadow that `caster` casts along `light` may fall on something beyond the ball.
+        bool IsShadedBeyond(const Bounds& caster, Vec3 light) const;
     };
 
     void AddCascade(const Light& sun, Vec3 viewer, float radius);
@@ -46,13 +65,15 @@ private:
     void Reserve(size_t layers);
 
     /// Chooses the strokes, and gives a number that changes whenever their shadows may have.
-    size_t ChooseCasters(const Plan& plan, std::span<const DrawList::Item> casters, const Frustum& seen);
+    size_t ChooseCasters(const Plan& plan, std::span<const DrawList::Item> casters, const Frustum& seen,
+                         const Beyond* beyond);
 
     int _size;
     float _distance;
     std::vector<Plan> _plans;
     std::vector<size_t> _drawn;  ///< For each layer, what ChooseCasters said when it was drawn.
     std::vector<Stroke> _strokes;
+    Beyond _beyond;
     size_t _changes = 0;
     TextureName _texture;
     Framebuffer _framebuffer = Framebuffer::New();

@@ -83,9 +83,12 @@ Uploads::Uploads()
     attribute(kVertexStream, 2, offsetof(Vertex, uv));
     attribute(kVertexStream, 4, offsetof(Vertex, colour));
     for (size_t column = 0; column < 4; ++column)
-        attribute(kInstanceStream, 4, column * sizeof(Vec4));
+        attribute(kInstanceStream, 4, offsetof(Instance, objectToWorld) + column * sizeof(Vec4));
+    glEnableVertexArrayAttrib(_layout, location);
+    glVertexArrayAttribIFormat(_layout, location, 2, GL_UNSIGNED_INT, GLuint(offsetof(Instance, lights)));
+    glVertexArrayAttribBinding(_layout, location, kInstanceStream);
     glVertexArrayBindingDivisor(_layout, kInstanceStream, 1);
-    glVertexArrayVertexBuffer(_layout, kInstanceStream, _instances, 0, sizeof(Mat4));
+    glVertexArrayVertexBuffer(_layout, kInstanceStream, _instances, 0, sizeof(Instance));
 
     SetUpSampler(_repeating, GL_REPEAT);
     SetUpSampler(_clamping, GL_CLAMP_TO_EDGE);
@@ -107,9 +110,9 @@ void Uploads::BindMesh(const std::shared_ptr<Mesh>& mesh)
     glBindVertexArray(_layout);
 }
 
-void Uploads::SetInstances(std::span<const Mat4> matrices)
+void Uploads::SetInstances(std::span<const Instance> instances)
 {
-    Fill(_instances, matrices, GL_STREAM_DRAW);
+    Fill(_instances, instances, GL_STREAM_DRAW);
 }
 
 void Uploads::BindTexture(GLuint unit, const TexturePtr& texture, Texture::Shape shape, const Shader::Sampler& how)

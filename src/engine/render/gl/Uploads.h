@@ -11,6 +11,13 @@ class Mesh;
 
 namespace qel::gl {
 
+/// What differs from one instance of a batch to the next, as Mesh.glsl reads it.
+struct Instance {
+    Mat4 objectToWorld;
+    uint32_t lights = 0;  ///< One for each bit.
+    uint32_t receivesShadows = 0;
+};
+
 /// Meshes and textures on the graphics card. Each is sent when it is first drawn, and again after an edit.
 class Uploads {
 public:
@@ -18,8 +25,8 @@ public:
 
     void BindMesh(const std::shared_ptr<Mesh>& mesh);
 
-    /// The matrices that instances are drawn with.
-    void SetInstances(std::span<const Mat4> matrices);
+    /// What instances are drawn with.
+    void SetInstances(std::span<const Instance> instances);
 
     /// A texture that is missing or of another shape reads as the sampler says.
     void BindTexture(GLuint unit, const TexturePtr& texture, Texture::Shape shape, const Shader::Sampler& how);
