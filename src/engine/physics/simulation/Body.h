@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/simulation/Bullet.h"
+#include "engine/physics/simulation/Pooled.h"
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
@@ -13,7 +14,7 @@ class RigidBody;
 struct Fixture;
 
 /// A rigid body as the simulation knows it.
-struct Body {
+struct Body : Pooled<Body> {
     explicit Body(RigidBody& owner);
 
     /// Of its object.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/simulation/Pooled.h"
 #include "engine/physics/simulation/Shape.h"
 
 #include <vector>
@@ -13,7 +14,7 @@ struct Body;
 struct Contact;
 
 /// A collider as the simulation knows it.
-struct Fixture {
+struct Fixture : Pooled<Fixture> {
     explicit Fixture(Collider& collider);
 
     /// The collider must have been enabled at some time.
