@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/physics/simulation/Bullet.h"
-#include "engine/physics/simulation/Pooled.h"
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
@@ -14,7 +13,7 @@ class RigidBody;
 struct Fixture;
 
 /// A rigid body as the simulation knows it.
-struct Body : Pooled<Body> {
+struct Body {
     explicit Body(RigidBody& owner);
 
     /// Of its object.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/physics/simulation/Pooled.h"
 #include "engine/physics/simulation/Shape.h"
 
 #include <vector>
@@ -14,7 +13,7 @@ struct Body;
 struct Contact;
 
 /// A collider as the simulation knows it.
-struct Fixture : Pooled<Fixture> {
+struct Fixture {
     explicit Fixture(Collider& collider);
 
     /// The collider must have been enabled at some time.
