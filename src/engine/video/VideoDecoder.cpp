@@ -9,6 +9,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <utility>
 
 namespace qel {
 namespace {
@@ -43,6 +44,7 @@ struct VideoDecoder::Codec {
     AVPacket* packet = av_packet_alloc();
     AVFrame* picture = av_frame_alloc();
     SwsContext* scaler = nullptr;
+    std::pair<AVColorSpace, AVColorRange> colours{AVCOL_SPC_NB, AVCOL_RANGE_NB};  ///< That the scaler was set for.
     std::vector<uint8_t> rows;
 };
 
@@ -70,6 +72,10 @@ VideoDecoder::VideoDecoder(std::filesystem::path file) : _file(std::move(file)),
     Require(codec.context && avcodec_parameters_to_context(codec.context, codec.stream->codecpar) >= 0,
             "this video cannot be decoded");
     codec.context->max_pixels = kLargestSide * kLargestSide;
+
+    // The stream already decodes on a thread of its own. FFmpeg's threads would start with every video, one for each
+    // core, and hold back the first picture until each of them had a packet.
+    codec.context->thread_count = 1;
     Require(avcodec_open2(codec.context, decoder, nullptr) == 0, "this video cannot be decoded");
 }
 
@@ -131,13 +137,19 @@ void VideoDecoder::Convert(VideoFrame& frame)
     Codec& codec = *_codec;
     const AVFrame& picture = *codec.picture;
     Require(std::max(picture.width, picture.height) <= kLargestSide, "this video is too large");
-    codec.scaler =
+    SwsContext* const scaler =
         sws_getCachedContext(codec.scaler, picture.width, picture.height, AVPixelFormat(picture.format), picture.width,
                              picture.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    Require(codec.scaler, "this video's colours cannot be decoded");
-    const int* matrix = sws_getCoefficients(picture.colorspace);
-    sws_setColorspaceDetails(codec.scaler, matrix, picture.color_range == AVCOL_RANGE_JPEG, matrix, 1, 0, 1 << 16,
-                             1 << 16);
+    Require(scaler, "this video's colours cannot be decoded");
+
+    // Setting the colours rebuilds the scaler's tables, so it is done only when they change.
+    const std::pair colours(picture.colorspace, picture.color_range);
+    const bool isNew = std::exchange(codec.scaler, scaler) != scaler;
+    if (std::exchange(codec.colours, colours) != colours || isNew) {
+        const int* matrix = sws_getCoefficients(picture.colorspace);
+        sws_setColorspaceDetails(scaler, matrix, picture.color_range == AVCOL_RANGE_JPEG, matrix, 1, 0, 1 << 16,
+                                 1 << 16);
+    }
 
     // FFmpeg writes in wide strides, so it gets rows with room to spare.
     const int strides[4] = {FFALIGN(4 * picture.width, 64) + 64};

@@ -2,12 +2,42 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Texture.h"
+#include "engine/system/PerRun.h"
 #include "engine/video/VideoStream.h"
+
+#include <algorithm>
 
 namespace qel {
 namespace {
 
 constexpr float kFastest = 10;
+constexpr size_t kMostParked = 4;
+
+/// Which file, as it was when it was opened.
+struct FileState {
+    std::filesystem::path path;
+    std::filesystem::file_time_type written;
+    uintmax_t size = 0;
+
+    bool operator==(const FileState&) const = default;
+};
+
+FileState StateOf(std::filesystem::path path)
+{
+    std::error_code ignored;
+    const auto written = last_write_time(path, ignored);
+    const auto size = file_size(path, ignored);
+    return {std::move(path), written, size};
+}
+
+/// Videos closed lately, wound back to their start. A screen often goes back and forth between a few, and one that
+/// is opened again need not wait for its file to be read and its first picture decoded.
+struct Parked {
+    FileState file;
+    std::unique_ptr<VideoStream> stream;
+};
+
+PerRun<std::vector<Parked>> parked;
 
 }
 
@@ -33,7 +63,14 @@ void VideoPlayer::Prepare()
 {
     if (_stream)
         return;
-    _stream = std::make_unique<VideoStream>(Engine::Get().StreamingAsset(_url));
+    const FileState file = StateOf(Engine::Get().StreamingAsset(_url));
+    if (const auto found = std::ranges::find(*parked, file, &Parked::file); found != parked->end()) {
+        _stream = std::move(found->stream);
+        parked->erase(found);
+    } else {
+        _stream = std::make_unique<VideoStream>(file.path);
+    }
+    _file = file.path;
     _awaitsPicture = true;
     Wake();
 }
@@ -121,6 +158,7 @@ void VideoPlayer::Show(const VideoFrame& frame)
 
 void VideoPlayer::Fail(std::string message)
 {
+    _stream.reset();
     Close();
     if (!errorReceived.hasHandlers())
         Log::Error(*this, "{}", message);
@@ -129,7 +167,12 @@ void VideoPlayer::Fail(std::string message)
 
 void VideoPlayer::Close()
 {
-    _stream.reset();
+    if (_stream) {
+        _stream->Seek(0);
+        parked->push_back({StateOf(_file), std::move(_stream)});
+        if (parked->size() > kMostParked)
+            parked->erase(parked->begin());
+    }
     _texture.reset();
     _time = 0;
     _isPrepared = _isPlaying = _awaitsPicture = false;

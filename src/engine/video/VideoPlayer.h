@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <filesystem>
+
 namespace qel {
 
 class Texture;
@@ -55,6 +57,7 @@ public:
     Event<const std::string&> errorReceived;
 
     void OnEnable() override { Wake(); }
+    void OnDestroy() override { Close(); }
 
 private:
     void Wake();
@@ -67,6 +70,7 @@ private:
     bool CatchUp();
 
     std::string _url;
+    std::filesystem::path _file;  ///< That the stream reads.
     std::unique_ptr<VideoStream> _stream;
     std::shared_ptr<Texture> _texture;
     double _time = 0;

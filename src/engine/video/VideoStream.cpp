@@ -1,8 +1,17 @@
 #include "engine/video/VideoStream.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace qel {
+namespace {
+
+/// How many pictures it decodes ahead: as many as fit in this many bytes, within the bounds. Headless, where the game
+/// waits for each picture, a few more keep it from waiting whenever the decoding thread is held up.
+constexpr size_t kAheadBytes = size_t(4) << 20;
+constexpr size_t kFewestAhead = 4;
+
+}
 
 VideoStream::VideoStream(std::filesystem::path file)
     : _thread([this, file = std::move(file)](const std::stop_token& stop) { Run(stop, file); })
@@ -46,7 +55,7 @@ void VideoStream::Run(const std::stop_token& stop, const std::filesystem::path& 
 void VideoStream::Decode(const std::stop_token& stop, VideoDecoder& decoder)
 {
     std::unique_lock lock(_mutex);
-    while (_changed.wait(lock, stop, [&] { return _made - _taken < _ring.size(); }) && !stop.stop_requested()) {
+    while (_changed.wait(lock, stop, [&] { return _made - _taken < _ahead; }) && !stop.stop_requested()) {
         const std::optional<double> seek = std::exchange(_seek, std::nullopt);
         Item& item = _ring[_made % _ring.size()];
         lock.unlock();
@@ -62,6 +71,9 @@ void VideoStream::Decode(const std::stop_token& stop, VideoDecoder& decoder)
 
         // If a seek came meanwhile, this is from before it.
         lock.lock();
+        if (item.kind == Item::Kind::Picture)
+            _ahead =
+                std::clamp(kAheadBytes / std::max<size_t>(1, item.frame.pixels.size()), kFewestAhead, _ring.size());
         _made += !_seek;
         _changed.notify_all();
     }

@@ -35,7 +35,8 @@ private:
 
     std::mutex _mutex;
     std::condition_variable_any _changed;
-    std::array<Item, 4> _ring;
+    std::array<Item, 16> _ring;
+    size_t _ahead = 4;  ///< How much of the ring it fills.
     size_t _taken = 0;
     size_t _made = 0;
     std::optional<double> _seek;

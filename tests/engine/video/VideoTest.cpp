@@ -111,6 +111,25 @@ TEST_F(Video, SeeksBetweenKeyFramesAndWindsBackWhenStopped)
     EXPECT_TRUE(Shows(kRed));
 }
 
+TEST_F(Video, AVideoOpenedAgainStartsAtItsBeginningUnlessItsFileHasChanged)
+{
+    player->Play();
+    StepSeconds(1.2f);
+    ASSERT_TRUE(Shows(kBlue));
+    player->setUrl("Video/Lights.mp4");
+    player->Play();
+    Step();
+    EXPECT_TRUE(Shows(kRed));
+
+    std::vector<std::string> errors;
+    player->errorReceived.Add([&](const std::string& message) { errors.push_back(message); });
+    player->setUrl("Video/Lights.mp4");
+    Write("streaming/Video/Lights.mp4", bytes.substr(0, bytes.size() - 20));
+    player->Play();
+    Step(3);
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("Lights.mp4")));
+}
+
 TEST_F(Video, ABadFileIsReportedAndSurvived)
 {
     Write("streaming/Cut.mp4", bytes.substr(0, bytes.size() - 20));

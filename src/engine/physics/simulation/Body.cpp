@@ -98,6 +98,11 @@ void Body::RefreshMass()
     rigid.setCollisionFlags(kinematic ? btCollisionObject::CF_STATIC_OBJECT : 0);
     rigid.setLinearFactor(Freedom(owner.frozenPosition()));
     rigid.setAngularFactor(Freedom(owner.frozenRotation()));
+
+    const auto kept = [](float drag) { return 1 / (1 + std::max(0.f, drag) * kStep); };
+    speedKept = kept(owner.drag());
+    spinKept = kept(owner.angularDrag());
+    usesGravity = owner.usesGravity();
 }
 
 bool Body::MeasureMotion()
@@ -119,10 +124,9 @@ bool Body::MeasureMotion()
 
 void Body::Accelerate(Vec3 gravity)
 {
-    const auto kept = [](float drag) { return 1 / (1 + std::max(0.f, drag) * kStep); };
-    rigid.setLinearVelocity(rigid.getLinearVelocity() * rigid.getLinearFactor() * kept(owner.drag()));
-    rigid.setAngularVelocity(rigid.getAngularVelocity() * rigid.getAngularFactor() * kept(owner.angularDrag()));
-    if (owner.usesGravity())
+    rigid.setLinearVelocity(rigid.getLinearVelocity() * rigid.getLinearFactor() * speedKept);
+    rigid.setAngularVelocity(rigid.getAngularVelocity() * rigid.getAngularFactor() * spinKept);
+    if (usesGravity)
         rigid.applyCentralForce(ToBullet(gravity * rigid.getMass()));
     approachVelocity = FromBullet(rigid.getLinearVelocity());
 }

@@ -46,7 +46,10 @@ struct Body {
     Pose stepBack;          ///< Added to its local pose, this undoes the last step.
     Vec3 approachVelocity;  ///< Before the solver.
     float thickness = 0;    ///< Of its thinnest fixture.
-    float stillFor = 0;     ///< Seconds.
+    float speedKept = 1;    ///< In each step, after drag. It and the two below are the owner's, kept here for the step.
+    float spinKept = 1;
+    bool usesGravity = true;
+    float stillFor = 0;  ///< Seconds.
     int64_t lastStep = 0;
     bool kinematic = false;
     bool present = false;

@@ -206,10 +206,10 @@ void Simulation::WriteTransforms()
     };
 
     _mover = Mover::Step;
-    for (Body* body : _moving)
+    for (Body* body : _moving) {
         body->stepBack = body->owner.transform().localPose();
-    for (const Body* body : _moving)
         write(*body);
+    }
     for (size_t i = 0; i < _displaced.size(); ++i)
         write(*_displaced[i]);
     for (Body* body : _moving) {
