@@ -25,27 +25,34 @@ void PoseTracker::OnEnable()
 void PoseTracker::OnDisable()
 {
     Rig::Get()._trackers.Remove(*this);
-    GiveUpHead();
+    GiveUp();
 }
 
 void PoseTracker::OnFieldsChanged()
 {
-    GiveUpHead();
+    GiveUp();
     Follow();
 }
 
 void PoseTracker::Follow()
 {
-    if (_device == Device::Head && !Rig::Get()._headTransform)
-        Rig::Get()._headTransform = transform();
+    if (Ref<Transform>& followed = Followed(); !followed)
+        followed = transform();
     if (transform().localPose() != state().pose)
         transform().setLocalPose(state().pose);
 }
 
-void PoseTracker::GiveUpHead()
+void PoseTracker::GiveUp()
 {
-    if (Rig::Get()._headTransform == &transform())
-        Rig::Get()._headTransform = nullptr;
+    if (Ref<Transform>& followed = Followed(); followed == &transform())
+        followed = nullptr;
+}
+
+Ref<Transform>& PoseTracker::Followed() const
+{
+    Rig& rig = Rig::Get();
+    return _device == Device::Head ? rig._headTransform
+                                   : rig._handTransforms[_device == Device::LeftHand ? Hand::Left : Hand::Right];
 }
 
 }

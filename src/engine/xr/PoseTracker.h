@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/system/Ref.h"
 
 namespace qel {
 
@@ -26,7 +27,10 @@ private:
     friend class Rig;
 
     void Follow();
-    void GiveUpHead();
+    void GiveUp();
+
+    /// The rig's own note of which object follows this device.
+    Ref<Transform>& Followed() const;
 
     Device _device = Device::Head;
 };

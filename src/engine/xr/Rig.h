@@ -55,6 +55,9 @@ public:
     /// The object that follows the head, if there is one. Its parent is the space that poses are given in.
     Transform* headTransform() const { return _headTransform.get(); }
 
+    /// Likewise for a hand: what the game puts in that hand hangs below it.
+    Transform* handTransform(Hand hand) const { return _handTransforms[hand].get(); }
+
     RigDriver& driver() const { return *_driver; }
     void SetDriver(std::shared_ptr<RigDriver> driver);
 
@@ -76,6 +79,7 @@ private:
     FoveationLevel _foveation = FoveationLevel::Off;
     Roster<PoseTracker> _trackers;
     Ref<Transform> _headTransform;
+    PerHand<Ref<Transform>> _handTransforms;
 };
 
 }

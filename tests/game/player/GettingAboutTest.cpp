@@ -3,6 +3,7 @@
 #include "game/core/GlobalsManager.h"
 #include "game/core/checkpoints/StageCheckpoint.h"
 #include "game/core/save/SaveManager.h"
+#include "game/interaction/Interaction.h"
 #include "game/player/SwitchHandAliases.h"
 #include "game/player/teleport/RotationalTeleportEnabler.h"
 #include "game/text/StringDatabase.h"
@@ -404,6 +405,41 @@ TEST_F(GettingAboutAtADesk, TheFuseIsTakenAndKeptInTheHandInSlowFramesAndPutInIt
         engine().Step(Time::kLongestFrame);
     EXPECT_FALSE(InteractGrab::Of(Hand::Right)->grabbedObject());
     EXPECT_LT(Distance(fuse.position(), socket), 0.03f) << "it was not taken by the socket";
+}
+
+/// Where the multi-tool's beam leaves it, in its own space.
+constexpr Vec3 kBeamFrom{0, 0.066f, 0.16f};
+
+TEST_F(GettingAboutAtADesk, TheToolIsDrawnFromTheBeltAndWorksTheTargetAtTheCrosshair)
+{
+    Travel("Harbour", "Workbench");
+    StepSeconds(1);
+    const Workshop workshop(player);
+    Transform& target = workshop.Part("Target");
+    target.object().SetActive(true);
+    const auto OnTarget = [&](Vec3 from, Vec3 along) {
+        return from + along * Dot(target.position() - from, target.forward()) / Dot(along, target.forward());
+    };
+    Interaction& worked = Find<Interaction>("Workshop/Target");
+    for (const float metres : {1.8f, 1.f}) {
+        SCOPED_TRACE(metres);
+        WalkTo(Horizontal(target.position()) + workshop.outwards() * metres);
+        Hold(DeskKey::RightTwo, 0);
+        ASSERT_TRUE(InteractGrab::Of(Hand::Right)->grabbedObject()) << "the belt gave the hand nothing";
+        LookAt(target.position());
+        desk->input.Press(DeskKey::Use);
+        EXPECT_TRUE(StepUntil([&] { return worked.isInteractionComplete(); }, 5));
+        const Transform& tool = InteractGrab::Of(Hand::Right)->grabbedObject()->transform();
+        EXPECT_THAT(OnTarget(tool.TransformPoint(kBeamFrom), tool.forward()),
+                    Near(OnTarget(eyes(), PlayerRig::headset()->forward()), 0.015f))
+            << "the beam runs where the crosshair points";
+        desk->input.Release(DeskKey::Use);
+        StepSeconds(0.5f);
+        worked.Reset();
+        target.object().GetComponent<Collider>()->setEnabled(true);
+        Hold(DeskKey::RightTwo, 0);
+        EXPECT_FALSE(InteractGrab::Of(Hand::Right)->grabbedObject()) << "it went back to the belt";
+    }
 }
 
 }

@@ -44,9 +44,11 @@ Vec3 Ahead(float distance)
 
 DeskHand::DeskHand(Hand side) : _side(side), _local{RestPlace()} {}
 
-void DeskHand::Work(const Pose& view, const Sight& sight, const DeskInput& input, float seconds)
+void DeskHand::Work(const Pose& view, const Sight& sight, const DeskInput& input, float seconds,
+                    const std::optional<Carried>& given)
 {
     _view = view;
+    _given = given && _step == Step::Open ? std::optional(given->nose) : std::nullopt;
     _stepTime += seconds;
     ++_framesInStep;
     Stretch(input.wheel);
@@ -55,7 +57,7 @@ void DeskHand::Work(const Pose& view, const Sight& sight, const DeskInput& input
 
     // A click to use a thing lasts until the hand has got there.
     _wantsUse = input.IsDown(DeskKey::Use) || (_wantsUse && !_trigger && sight.isHandy);
-    const bool reachesToUse = _wantsUse && _step == Step::Open && sight.isHandy;
+    const bool reachesToUse = _wantsUse && _step == Step::Open && sight.isHandy && !_given;
     if (_step == Step::Throwing || _step == Step::FollowingThrough)
         _local.position += kThrowVelocity * seconds;
     else if (!isLettingGo())
@@ -68,6 +70,7 @@ void DeskHand::Work(const Pose& view, const Sight& sight, const DeskInput& input
 void DeskHand::Wait(const Pose& view, float seconds)
 {
     _pointing = _wantsUse = _trigger = false;
+    _given.reset();
     if (_step == Step::Dragging)
         Enter(Step::Keeping);
     MindHold(seconds);
@@ -242,7 +245,7 @@ Vec3 DeskHand::Goal(const Sight& sight, bool toUse) const
     const bool carries = _step == Step::Keeping && !_stretched && _thing && IsLoose(*_thing);
     if (_place && !carries)
         return *_place;
-    if (_step == Step::Open && sight.isHandy)
+    if (_step == Step::Open && sight.isHandy && !_given)
         return Ahead(sight.distance) + (toUse ? Ahead(kTouchDepth) : Mirrored(kHover, _side));
 
     // Drawn back from a wall that is closer than where it would rest.
@@ -259,9 +262,12 @@ void DeskHand::Move(Vec3 goal, float aimDistance, float seconds)
     if (_step == Step::PuttingDown)
         return;
 
-    // It aims at the crosshair, so that a beam or a shot lands there.
-    const Vec3 aim = Ahead(std::max(aimDistance, _local.position.z + kRest.z)) - _local.position;
-    _local.rotation = Slerp(_local.rotation, LookRotation(aim) * Euler(_wrist.y, 0, -_wrist.x), share);
+    // It aims at the crosshair, so that a beam or a shot lands there. What it was given it turns so that the thing's
+    // own line runs there from its nose.
+    const Vec3 crosshair = Ahead(std::max(aimDistance, _local.position.z + kRest.z));
+    const Vec3 from = _given ? _local * _given->position : _local.position;
+    const Quat aim = LookRotation(crosshair - from) * Euler(_wrist.y, 0, -_wrist.x);
+    _local.rotation = Slerp(_local.rotation, _given ? aim * Inverse(_given->rotation) : aim, share);
 }
 
 }

@@ -13,8 +13,10 @@ class DeskHand {
 public:
     explicit DeskHand(Hand side);
 
-    /// A frame as the active hand. `view` looks along the crosshair.
-    void Work(const Pose& view, const Sight& sight, const DeskInput& input, float seconds);
+    /// A frame as the active hand. `view` looks along the crosshair. `given` is what the game has put in the hand, if
+    /// it holds anything that it did not take itself: it neither hovers nor reaches with that, but aims it and uses it.
+    void Work(const Pose& view, const Sight& sight, const DeskInput& input, float seconds,
+              const std::optional<Carried>& given = {});
 
     /// A frame as the other one, which keeps its hold and stays where it was left.
     void Wait(const Pose& view, float seconds);
@@ -32,6 +34,9 @@ public:
     bool isGripping() const { return _step >= Step::Dragging && _step <= Step::Throwing; }
     bool isPullingTrigger() const { return _trigger; }
     const Collider* held() const { return isGripping() ? _thing.get() : nullptr; }
+
+    /// Whether it is open, and so holds only what it was given.
+    bool isOpen() const { return _step == Step::Open; }
 
 private:
     enum class Step {
@@ -64,8 +69,9 @@ private:
     Pose _local;                 ///< Relative to `_view`, as are all places here.
     std::optional<Vec3> _place;  ///< Where it has been told to be, if anywhere.
     Vec2 _wrist;
-    Vec3 _putAt;   ///< Where what it holds is being put down.
-    Vec3 _heldAt;  ///< The middle of what it holds, in the hand's own space.
+    Vec3 _putAt;                 ///< Where what it holds is being put down.
+    Vec3 _heldAt;                ///< The middle of what it holds, in the hand's own space.
+    std::optional<Pose> _given;  ///< The nose of what it was given, in the hand's own space.
     Ref<Collider> _thing;
     float _stepTime = 0;
     int _framesInStep = 0;

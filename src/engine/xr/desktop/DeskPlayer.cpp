@@ -67,8 +67,9 @@ void DeskPlayer::MoveHands(float seconds)
         _hands[_active].Resume(view);
     }
     DeskHand& hand = _hands[_active];
-    const Sight sight = _sighting.Look(view, hand.held());
-    hand.Work(view, sight, input, seconds);
+    const std::optional<Carried> given = hand.isOpen() ? CarriedBy(_active) : std::nullopt;
+    const Sight sight = _sighting.Look(view, given ? given->thing.get() : hand.held());
+    hand.Work(view, sight, input, seconds, given);
     _hands[Other(_active)].Wait(head(), seconds);
     _seesHandyThing = sight.isHandy && !hand.isGripping();
     _seesThingOutOfReach = sight.isOutOfReach && !hand.isGripping();

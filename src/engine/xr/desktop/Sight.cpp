@@ -2,6 +2,7 @@
 
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/Layers.h"
 #include "engine/ui/Interface.h"
 #include "engine/xr/Rig.h"
 
@@ -88,6 +89,36 @@ std::optional<Sight> Sighting::LookBeside(const Ray& ray, float distance, const 
         return std::nullopt;
     // As deep as the point that the sphere touched, which lies off the line.
     return Sight{hit->collider, Dot(hit->point - ray.origin, ray.direction), true};
+}
+
+std::optional<Carried> CarriedBy(Hand hand)
+{
+    const Transform* tracked = Rig::Get().handTransform(hand);
+    const RigidBody* body = nullptr;
+    if (tracked)
+        tracked->object().ForEachInChildren<RigidBody>([&](const RigidBody& found) {
+            // The hand's own sensors are left out of rays, as a thing in it is not.
+            if (!body && &found.object() != &tracked->object() && found.object().layer() != kIgnoreRaycastLayer)
+                body = &found;
+        });
+    if (!body)
+        return std::nullopt;
+
+    // A tool points along its own forward, from the part that reaches furthest that way.
+    const Vec3 forward = body->transform().forward();
+    Collider* front = nullptr;
+    float furthest = -std::numeric_limits<float>::infinity();
+    body->object().ForEachInChildren<Collider>([&](Collider& collider) {
+        const Bounds bounds = collider.bounds();
+        const float reach = Dot(bounds.centre(), forward) + Dot(bounds.extents(), glm::abs(forward));
+        if (collider.isEnabled() && !collider.isTrigger() && collider.body() == body && reach > furthest) {
+            furthest = reach;
+            front = &collider;
+        }
+    });
+    if (!front)
+        return std::nullopt;
+    return Carried{front, Inverse(tracked->pose()) * Pose{front->bounds().centre(), body->transform().rotation()}};
 }
 
 bool IsLoose(const Collider& thing)

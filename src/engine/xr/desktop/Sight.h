@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/Physics.h"
+#include "engine/xr/RigState.h"
 
 namespace qel {
 
@@ -33,6 +34,14 @@ private:
 
     std::vector<RayHit> _hits;
 };
+
+/// A thing that the game has hung below a hand, as a belt does with the tool it hands over.
+struct Carried {
+    Ref<Collider> thing;  ///< Its frontmost part.
+    Pose nose;            ///< In the hand's own space: the middle of that part, turned as the thing is.
+};
+
+std::optional<Carried> CarriedBy(Hand hand);
 
 /// Whether it goes wherever the hand that holds it goes, as a lever or a drawer does not.
 bool IsLoose(const Collider& thing);
