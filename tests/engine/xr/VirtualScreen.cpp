@@ -3,6 +3,7 @@
 #include "engine/system/Text.h"
 
 #include <csignal>
+#include <fmt/format.h>
 #include <fstream>
 #include <regex>
 #include <thread>
