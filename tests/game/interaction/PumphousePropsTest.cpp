@@ -39,6 +39,7 @@ TEST_F(PumphouseProps, ItsKeepsakesLieStillWhereTheyAreAndKnockWhenDropped)
     const std::vector<std::string> keepsakes = {"Logbook", "Picture", "Spare reflector", "Coin 1",
                                                 "Coin 2",  "Horn",    "Wax cylinder"};
     std::vector<Vec3> placed;
+    placed.reserve(keepsakes.size());
     for (const std::string& name : keepsakes)
         placed.push_back(Find("Keepsakes/" + name).transform().position());
     player.Wait(3);
