@@ -58,7 +58,7 @@ Seen LookRound(ShippedGame& game)
 /// Every checkpoint of every level, seen as it starts and turned round in, drawn by the renderer that ships.
 void CheckpointViews(benchmark::State& state)
 {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         ShippedGame game("views", false);
         // The counts do not depend on the size of the eyes, and small ones draw quicker.
         Graphics::Get().SetDisplay(std::make_shared<OffScreenDisplay>(PixelSize(256)));

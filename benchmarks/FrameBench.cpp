@@ -43,7 +43,7 @@ void UpdateBare(benchmark::State& state)
     for (auto& object : objects)
         object = std::make_unique<BareClock<0>>();
 
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         for (const auto& object : objects)
             object->OnFrame();
 }

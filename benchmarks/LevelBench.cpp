@@ -85,7 +85,7 @@ void LevelFrames(benchmark::State& state, const std::string& level, const std::s
     std::vector<float> spent;
     spent.reserve(kMeasuredFrames);
     int allocations = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         player.Move(frame++);
         allocations += CountAllocations([&] { engine.Step(Time::kPhysicsStep); });
         const FrameTimings& timings = engine.lastFrameTimings();

@@ -41,7 +41,7 @@ struct Longest {
 /// times each frame that the player could see: one that begins or ends with the view not wholly black.
 void SeenLoadFrames(benchmark::State& state)
 {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         ShippedGame game("loads", true);
         Longest all;
         for (const std::string_view level : ShippedGame::kLevels) {
@@ -87,7 +87,7 @@ void SeenLoadFrames(benchmark::State& state)
 void LevelChangeMemory(benchmark::State& state)
 {
     constexpr int kChanges = 50, kSettled = 5;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         ShippedGame game("memory", false);
         double afterSettling = 0, most = ResidentMiB();
         for (int change = 1; change <= kChanges; ++change) {

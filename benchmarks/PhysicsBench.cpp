@@ -15,7 +15,8 @@ constexpr float kFloorSize = 400;
 /// In rows, two metres apart, and just above the floor.
 Vec3 PlaceOfBox(int index)
 {
-    return {float(index % 100) * 2 - 100, 0.55f, float(index / 100) * 2 - 100};
+    const int row = index / 100, column = index % 100;
+    return {float(column) * 2 - 100, 0.55f, float(row) * 2 - 100};
 }
 
 struct ContactCounter : Component {
@@ -83,7 +84,7 @@ void PhysicsBare(benchmark::State& state)
 
     for (int step = 0; step < kSettlingSteps; ++step)
         world.stepSimulation(Time::kPhysicsStep, 0);
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         world.stepSimulation(Time::kPhysicsStep, 0);
 }
 

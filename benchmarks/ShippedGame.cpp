@@ -20,7 +20,7 @@ namespace {
 
 std::filesystem::path FreshFolder(std::string_view name)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("qel-{}-bench", name);
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("qel-{}-bench", name);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;

@@ -20,8 +20,9 @@ std::string Yard(int agents)
           "components": { "HealthBar": { "_isPlayer": true, "_initialHitPoints": 5, "_fullHitPoints": 5, "_playerAIDistance": 100 },
                           "StealthObject": { "_objectType": "Enemy", "_attractingAttention": true, "_isPlayer": true } } })";
     for (int i = 0; i < agents; ++i) {
-        const float x = float(i % 10) * 5 - 22.5f, z = float(i / 10) * 5 - 22.5f;
-        const float yaw = i % 10 == 0 ? 0 : 90;
+        const int row = i / 10, column = i % 10;
+        const float x = float(column) * 5 - 22.5f, z = float(row) * 5 - 22.5f;
+        const float yaw = column == 0 ? 0 : 90;
         objects += fmt::format(R"(,
         {{ "name": "Round {0}", "components": {{ "StealthPatrolPath": {{ "_type": "PingPong", "_point": ["Round {0}/A", "Round {0}/B"] }} }},
           "children": [{{ "name": "A", "position": [{1}, 0, {2}], "components": {{ "StealthPatrolPoint": {{ "_pauseTime": 1 }} }} }},

@@ -30,7 +30,8 @@ TEST_F(PumphouseStretch, IsPlayedToTheFoundryAndContinuesAtEachCheckpointAsItWas
     for (const Leg& leg : PumphouseLegs()) {
         ASSERT_EQ(checkpoint(), leg.from);
         const std::map<std::string, bool> reached = Solved();
-        EXPECT_EQ(std::ranges::count(reached | std::views::values, true), solved + 1) << "at " << leg.from;
+        EXPECT_EQ(std::ranges::count(reached, true, &decltype(reached)::value_type::second), solved + 1)
+            << "at " << leg.from;
         ASSERT_EQ(QuitAndContinue(), leg.from);
         EXPECT_EQ(Solved(), reached) << "continued at " << leg.from;
         ASSERT_NO_FATAL_FAILURE(leg.play(*this)) << "on the way from " << leg.from;
@@ -60,7 +61,7 @@ TEST_F(PumphouseStretch, ThePumpsStartWithARumbleInTheHandsAndAVentOnceTheStatio
     EXPECT_TRUE(StepUntil([&] { return steam.particleCount() > 20; }, 4));
     const SoundEffectEmitter& hiss = Find<SoundEffectEmitter>("Station/Working/Machinery/Steam");
     EXPECT_FALSE(hiss.isPlaying()) << "it is not heard from the far end of the hall";
-    for (Vec3 place : {Vec3(-2, 0, 0.6f), Vec3(1.1f, 0, 0.9f), Vec3(2.15f, 0, 6)})
+    for (const Vec3& place : {Vec3(-2, 0, 0.6f), Vec3(1.1f, 0, 0.9f), Vec3(2.15f, 0, 6)})
         ASSERT_TRUE(player.WalkTo(place));
     player.Wait(0.5f);
     EXPECT_TRUE(hiss.isPlaying());

@@ -20,7 +20,7 @@ std::optional<Vec3> StatueInSight(Road& road)
 void Watch(Road& road, float seconds)
 {
     constexpr float kFrame = 1 / 72.f;
-    for (float t = 0; t < seconds; t += kFrame) {
+    for (int frame = 0; float(frame) * kFrame < seconds; ++frame) {
         road.player.LookAt(StatueInSight(road).value_or(Vec3(0, 1.5f, 9)));
         road.player.Wait(kFrame);
     }

@@ -14,6 +14,7 @@ namespace qel {
 Process::Process(const std::vector<std::string>& command, const std::vector<std::string>& environment)
 {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const std::string& argument : command)
         arguments.push_back(const_cast<char*>(argument.c_str()));
     arguments.push_back(nullptr);

@@ -7,6 +7,8 @@
 #include "toolkit/rig/SDK_PlayStationVRInput.h"
 #include "toolkit/snap/DRELK_SnapDropZone.h"
 
+#include <fmt/format.h>
+
 namespace qel {
 namespace {
 
@@ -215,7 +217,7 @@ TEST_F(Grabbing, NothingIsLeftHeldOrDanglingWhateverGoesAwayWhenever)
         for (const std::string moment : {"touch", "grab", "snap"}) {
             if (name.starts_with("socket") && moment != "snap")
                 continue;
-            SCOPED_TRACE(name + " in mid-" + moment);
+            SCOPED_TRACE(fmt::format("{} in mid-{}", name, moment));
             Quit();
             StartWithCup(R"("DRELK_InteractableObject": { "isUsable": true })");
             int open = 0;

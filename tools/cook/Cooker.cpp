@@ -30,6 +30,12 @@ std::set<fs::path> FilesBelow(const fs::path& folder)
     return files;
 }
 
+/// A bundle's own scene, which bears its name.
+std::string SceneOfBundle(const std::string& bundle)
+{
+    return fmt::format("{}/{}", bundle, bundle);
+}
+
 std::string AssetPath(fs::path file)
 {
     return file.replace_extension();
@@ -190,7 +196,7 @@ void Cooker::Check()
     for (const std::string& bundle : _bundles) {
         const auto folder = std::make_shared<Folder>(StageOf(bundle));
         Assets::Get().Mount(folder);
-        Attempt("project.json", [&] { Assets::Get().Document(fmt::format("{}/{}", bundle, bundle), "Scene"); });
+        Attempt("project.json", [&] { Assets::Get().Document(SceneOfBundle(bundle), "Scene"); });
         for (const fs::path& file : FilesBelow(StageOf(bundle)))
             Attempt(file, [&] { CheckFile(file); });
         Assets::Get().Unmount(*folder);
@@ -253,7 +259,7 @@ void Cooker::Ship() const
         fs::copy(_stage / "data", _game / "data", fs::copy_options::recursive);
     }
     for (const std::string& bundle : _bundles)
-        Bundle::Pack(StageOf(bundle), {{bundle + '/' + bundle}}, _game / ToLower(bundle));
+        Bundle::Pack(StageOf(bundle), {{SceneOfBundle(bundle)}}, _game / ToLower(bundle));
 }
 
 }

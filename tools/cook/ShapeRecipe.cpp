@@ -4,8 +4,6 @@
 
 #include <tiny_gltf.h>
 
-#include <ranges>
-
 namespace qel {
 namespace {
 
@@ -193,8 +191,8 @@ public:
     void Add(const Geometry& geometry, const Pose& pose)
     {
         constexpr Vec3 kMirror(-1, 1, 1);
-        for (const uint32_t index : geometry.indices | std::views::reverse)
-            _indices.push_back(uint32_t(_positions.size()) + index);
+        for (auto index = geometry.indices.rbegin(); index != geometry.indices.rend(); ++index)
+            _indices.push_back(uint32_t(_positions.size()) + *index);
         for (const Vertex& vertex : geometry.vertices) {
             _positions.push_back(pose * vertex.position * kMirror);
             _normals.push_back(pose.rotation * vertex.normal * kMirror);

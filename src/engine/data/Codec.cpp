@@ -109,9 +109,12 @@ Json WriteBasic(const T& value)
     return Encode(value);
 }
 
+// T is a type, which parentheses would make an expression.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define QEL_BASIC_VALUE(T)                                                                                             \
     template void ReadBasic(const Json&, T&);                                                                          \
     template Json WriteBasic(const T&);
+// NOLINTEND(bugprone-macro-parentheses)
 
 QEL_BASIC_VALUE(bool)
 QEL_BASIC_VALUE(int)

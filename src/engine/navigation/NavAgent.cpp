@@ -228,11 +228,12 @@ void NavAgent::ForEachNeighbour(Vec3 point, float beyondClearance,
                                 FunctionRef<void(const NavAgent&, Vec3, float)> visit) const
 {
     AgentGrid& grid = Navigation::Get().grid;
-    for (const auto& [joined, other] : grid.Near(point, radius + grid.widest() + beyondClearance)) {
-        const Vec3 centre = other->transform().position();
+    for (const AgentGrid::Entry& entry : grid.Near(point, radius + grid.widest() + beyondClearance)) {
+        const NavAgent& other = *entry.agent;
+        const Vec3 centre = other.transform().position();
         const float above = centre.y - _path->position().y;
-        if (other != this && above < height && -above < other->height)
-            Guarded(other->handle(), [&] { visit(*other, centre, radius + other->radius); });
+        if (&other != this && above < height && -above < other.height)
+            Guarded(other.handle(), [&] { visit(other, centre, radius + other.radius); });
     }
 }
 

@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 
+#include <new>
+
 namespace qel {
 namespace {
 
@@ -48,8 +50,10 @@ NavMesh::NavMesh(std::string_view bytes)
     data.copy(static_cast<char*>(copy.get()), data.size());
     if (dtStatusFailed(_mesh->init(static_cast<unsigned char*>(copy.get()), int(data.size()), DT_TILE_FREE_DATA)))
         throw ContentError("this navigation mesh is of another version");
-    copy.release();
-    _query->init(_mesh.get(), kSearchNodes);
+    static_cast<void>(copy.release());  // the mesh frees it with its tile
+    // It fails only for want of memory for its search nodes, and a query without them would crash at its first search.
+    if (dtStatusFailed(_query->init(_mesh.get(), kSearchNodes)))
+        throw std::bad_alloc();
 }
 
 NavMesh::Place NavMesh::Locate(Vec3 point, float reach) const

@@ -135,6 +135,8 @@ void Object::Erase(Component& component)
 
 void Object::NotifyEach(Hook hook, FunctionRef<void(Component&)> call) const
 {
+    // By index, over those there are now: a hook may add a component, which may move the list and is not told.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0, count = _components.size(); i < count; ++i)
         if (Component& component = *_components[i]; component._hooks.Has(hook) && component.isActiveAndEnabled())
             Guarded(component.handle(), [&] { call(component); });

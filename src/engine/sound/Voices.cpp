@@ -6,6 +6,8 @@
 #include <AL/al.h>
 #include <AL/alext.h>
 
+#include <utility>
+
 namespace qel {
 namespace {
 

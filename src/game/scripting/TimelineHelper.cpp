@@ -56,6 +56,7 @@ void TimelineHelper::OnLateFrame()
 void TimelineHelper::TellEach(FunctionRef<void(TimelineBehaviourBase&)> tell) const
 {
     // By index, because a behaviour may have the graph built again. One whose timeline was unloaded has nothing to do.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0, count = _behaviour.size(); i < count; ++i)
         if (TimelineBehaviourBase& behaviour = *_behaviour[i]; behaviour.baseAsset())
             Guarded(behaviour.handle(), [&] { tell(behaviour); });

@@ -8,7 +8,7 @@ namespace qel {
 
 std::optional<RayHit> StraightPointerRenderer::Cast(const DRELK_Pointer& pointer)
 {
-    const std::optional<RayHit> hit = PerformRaycast();
+    std::optional<RayHit> hit = PerformRaycast();
     if (hit)
         ShowBeam(hit->distance, hit->normal, pointer.Accepts(*hit));
     else

@@ -176,13 +176,15 @@ void DRELK_SnapDropZone::Receive(DRELK_InteractableObject& interactable)
 Routine DRELK_SnapDropZone::Transition()
 {
     const Pose start = _occupant->transform().localPose();
-    for (float elapsed = 0; elapsed < _snapSeconds; elapsed += Time::delta()) {
+    float elapsed = 0;
+    while (elapsed < _snapSeconds) {
         const float share = SmoothStep(0, 1, elapsed / _snapSeconds);
         _occupant->transform().setLocalPose(
             {Lerp(start.position, Vec3(), share), Slerp(start.rotation, Quat(), share)});
         co_await NextFrame();
         if (!_occupant || !_occupant->object().isActiveInHierarchy())
             co_return Vacate();
+        elapsed += Time::delta();
     }
     FinishSnap();
 }

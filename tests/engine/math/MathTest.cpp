@@ -82,7 +82,8 @@ TEST(Chance, CoversItsRangeEvenly)
     EXPECT_THAT(counts, testing::Each(testing::AllOf(testing::Gt(900), testing::Lt(1100))));
 
     float low = 1, high = 0;
-    for (float x = -20; x < 20; x += 0.01f) {
+    for (int step = -2000; step < 2000; ++step) {
+        const float x = float(step) / 100;
         const float noise = PerlinNoise(x, 0.37f);
         ASSERT_NEAR(noise, PerlinNoise(x + 0.01f, 0.37f), 0.02f);
         low = std::min(low, noise), high = std::max(high, noise);

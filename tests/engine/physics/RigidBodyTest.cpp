@@ -242,6 +242,7 @@ TEST_F(Bodies, TheSameSeedGivesTheSameWorld)
             Step();
         }
         std::vector<Pose> poses;
+        poses.reserve(bodies.size());
         for (const RigidBody* body : bodies)
             poses.push_back(body->transform().pose());
         Quit();

@@ -3,6 +3,7 @@
 #include "engine/system/Text.h"
 
 #include <csignal>
+#include <fmt/format.h>
 #include <fstream>
 #include <regex>
 #include <thread>
@@ -22,7 +23,7 @@ bool Eventually(FunctionRef<bool()> isSo)
 std::filesystem::path SoftwareOpenGl()
 {
     for (const auto& folder : std::filesystem::directory_iterator("/usr/lib"))
-        if (const auto driver = folder.path() / "dri/swrast_dri.so"; exists(driver))
+        if (auto driver = folder.path() / "dri/swrast_dri.so"; exists(driver))
             return driver;
     throw std::runtime_error("Mesa's software driver for OpenGL is not installed");
 }

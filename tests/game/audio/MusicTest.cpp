@@ -45,7 +45,10 @@ protected:
     static double Onset(const std::vector<float>& recording, double from)
     {
         const auto loud = std::ranges::find_if(recording, [](float sample) { return std::abs(sample) > 1e-3f; });
-        return loud == recording.end() ? -1 : from + double((loud - recording.begin()) / 2) / Audio::kSampleRate;
+        if (loud == recording.end())
+            return -1;
+        const auto frame = (loud - recording.begin()) / 2;  // of two interleaved channels
+        return from + double(frame) / Audio::kSampleRate;
     }
 
     int PlayersNamed(std::string_view name)

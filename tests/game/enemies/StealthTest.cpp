@@ -39,11 +39,6 @@ std::string Loader(std::string_view name, Vec3 at, float yaw, std::string_view p
                        name, at.x, at.y, at.z, yaw, path, more);
 }
 
-constexpr std::string_view kPath = R"(,
-    { "name": "Path", "components": { "StealthPatrolPath": { "_type": "PingPong", "_point": ["Path/A", "Path/B"] } },
-      "children": [{ "name": "A", "position": [-4, 0, 10], "components": { "StealthPatrolPoint": { "_pauseTime": 1 } } },
-                   { "name": "B", "position": [4, 0, 10], "components": { "StealthPatrolPoint": { "_pauseTime": 1 } } }] })";
-
 /// Sentries' posts: each loader keeps to its own, facing back towards the origin.
 constexpr std::string_view kPosts = R"(,
     { "name": "Post", "position": [0, 0, 8], "rotation": [0, 180, 0],

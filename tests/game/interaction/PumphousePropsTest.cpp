@@ -19,7 +19,7 @@ TEST_F(PumphouseProps, ThePumpValveBrightensItsLampAsItOpensAndSpringsShutWhenLe
     const Transform& wheel = Find("Hall/Valve/Wheel").transform();
     const Light& lamp = Find<Light>("Hall/Valve/Pressure lamp/Lit");
     const float shut = lamp.intensity;
-    for (Vec3 place : {Vec3(2.15f, 0, 6), Vec3(2.15f, 0, 9), Horizontal(wheel.position()) - kForward * 0.9f})
+    for (const Vec3& place : {Vec3(2.15f, 0, 6), Vec3(2.15f, 0, 9), Horizontal(wheel.position()) - kForward * 0.9f})
         ASSERT_TRUE(player.WalkTo(place));
     const Vec3 hub = wheel.position();
     player.Grab(hub + kUp * 0.15f);
@@ -39,6 +39,7 @@ TEST_F(PumphouseProps, ItsKeepsakesLieStillWhereTheyAreAndKnockWhenDropped)
     const std::vector<std::string> keepsakes = {"Logbook", "Picture", "Spare reflector", "Coin 1",
                                                 "Coin 2",  "Horn",    "Wax cylinder"};
     std::vector<Vec3> placed;
+    placed.reserve(keepsakes.size());
     for (const std::string& name : keepsakes)
         placed.push_back(Find("Keepsakes/" + name).transform().position());
     player.Wait(3);
@@ -47,7 +48,7 @@ TEST_F(PumphouseProps, ItsKeepsakesLieStillWhereTheyAreAndKnockWhenDropped)
             << keepsakes[index];
 
     const Transform& book = Find("Keepsakes/Logbook").transform();
-    for (Vec3 place : {Vec3(2.5f, 0, 2.2f), Horizontal(book.position()) - Vec3(0.7f, 0, 0)})
+    for (const Vec3& place : {Vec3(2.5f, 0, 2.2f), Horizontal(book.position()) - Vec3(0.7f, 0, 0)})
         ASSERT_TRUE(player.WalkTo(place));
     player.Grab(book.position() + kUp * 0.03f);
     player.Reach(player.feet() + Vec3(0.3f, 1.3f, 0.2f));
@@ -83,7 +84,7 @@ TEST_F(PumphouseProps, ItsLanternSwingsOnItsHookAndItsSluiceRoarsAsItIsRaised)
     const Transform& gate = Find("Sluice/Gate").transform();
     const AudioSource& water = Find<AudioSource>("Sluice/Water");
     EXPECT_EQ(water.volume, 0);
-    for (Vec3 place : {Vec3(2.15f, 0, 6), Vec3(5.2f, 0, 6.9f)})
+    for (const Vec3& place : {Vec3(2.15f, 0, 6), Vec3(5.2f, 0, 6.9f)})
         ASSERT_TRUE(player.WalkTo(place));
     const Vec3 handle = gate.TransformPoint({0, 0.35f, 0.05f});
     player.Grab(handle);
@@ -99,7 +100,7 @@ TEST_F(PumphouseProps, ACoinHeldOverThePoorBoxShowsWhereItGoesAndIsTakenWhenLetG
     ASSERT_TRUE(player.WalkTo({-4.2f, 0, -1}));
     player.Grab(Find("Keepsakes/Coin 1").transform().position());
     player.Reach(player.feet() + Vec3(0.2f, 1.2f, 0.3f));
-    for (Vec3 place : {Vec3(-2, 0, -0.8f), Vec3(0.4f, 0, -1.7f)})
+    for (const Vec3& place : {Vec3(-2, 0, -0.8f), Vec3(0.4f, 0, -1.7f)})
         ASSERT_TRUE(player.WalkTo(place));
     const Vec3 slot = Find("Poor box/Slot").transform().position();
     player.Reach(slot + kUp * 0.02f, ScriptedPlayer::kMainHand, 0.6f);
@@ -116,7 +117,7 @@ TEST_F(PumphouseProps, TheKeepersCabinetHidesItsLogWhileShutAndShowsItWhenOpened
 {
     Object& log = Find("Keeper's cabinet/Drawer/Contents/Pump log");
     const Transform& drawer = Find("Keeper's cabinet/Drawer").transform();
-    for (Vec3 place : {Vec3(-2.2f, 0, 1), Vec3(-4.5f, 0, 1.5f), Vec3(-4.5f, 0, 4.4f)})
+    for (const Vec3& place : {Vec3(-2.2f, 0, 1), Vec3(-4.5f, 0, 1.5f), Vec3(-4.5f, 0, 4.4f)})
         ASSERT_TRUE(player.WalkTo(place));
     player.Wait(0.5f);
     EXPECT_FALSE(log.isActiveSelf()) << "it shows through a shut drawer";
@@ -159,7 +160,7 @@ TEST_F(PumphouseProps, TheCupboardDoorSwingsOpenOnItsHingeToWhatIsInside)
 {
     const Transform& door = Find("Cupboard/Door").transform();
     const Vec3 hinge = door.position();
-    for (Vec3 place : {Vec3(2.15f, 0, 6), Vec3(2.15f, 0, 9), Vec3(-1.8f, 0, 10.2f), Vec3(-1.6f, 0, 11.6f)})
+    for (const Vec3& place : {Vec3(2.15f, 0, 6), Vec3(2.15f, 0, 9), Vec3(-1.8f, 0, 10.2f), Vec3(-1.6f, 0, 11.6f)})
         ASSERT_TRUE(player.WalkTo(place));
     player.Grab(door.TransformPoint({0.45f, 0.3f, -0.035f}));
     player.Turn(hinge, kUp, 80, ScriptedPlayer::kMainHand, 1);
@@ -178,7 +179,7 @@ TEST_F(PumphouseProps, TheSluiceLatchOnceLiftedPassesTheHandOnToTheGateAndBack)
     const Transform& latch = Find("Sluice/Latch").transform();
     const auto& latchGrip = Find<DRELK_InteractableObject>("Sluice/Latch");
     const auto& gateGrip = Find<DRELK_InteractableObject>("Sluice/Gate");
-    for (Vec3 place : {Vec3(2.15f, 0, 6), Vec3(5.2f, 0, 6.9f)})
+    for (const Vec3& place : {Vec3(2.15f, 0, 6), Vec3(5.2f, 0, 6.9f)})
         ASSERT_TRUE(player.WalkTo(place));
     player.Grab(latch.TransformPoint({0, -0.165f, 0.015f}));
     ASSERT_TRUE(latchGrip.isGrabbed());

@@ -23,7 +23,7 @@ protected:
     /// Keeps an eye on the statue, or on the far end while none is there.
     void Watch(float seconds)
     {
-        for (float t = 0; t < seconds; t += 1 / 72.f) {
+        for (int frame = 0; float(frame) / 72 < seconds; ++frame) {
             player.LookAt(StatueInSight().value_or(Vec3(0, 1.5f, 9)));
             Step();
         }

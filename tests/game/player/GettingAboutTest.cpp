@@ -262,11 +262,11 @@ TEST_F(GettingAbout, WalkingStopsAsNearInSlowFramesAsInFastOnes)
     const auto slid = [&](float frame) {
         player.LookAt(eyes() + kForward);
         player.driver().hands.left.stick = {0, 1};
-        for (float time = 0; time < 0.6f; time += frame)
+        for (int step = 0; float(step) * frame < 0.6f; ++step)
             engine().Step(frame);
         player.driver().hands.left.stick = {};
         const float from = player.feet().z;
-        for (float time = 0; time < 1; time += frame)
+        for (int step = 0; float(step) * frame < 1; ++step)
             engine().Step(frame);
         return player.feet().z - from;
     };
@@ -384,7 +384,7 @@ TEST_F(GettingAboutAtADesk, TheFuseIsTakenAndKeptInTheHandInSlowFramesAndPutInIt
     LookAt(fuse.position());
     desk->input.Press(DeskKey::Keep);
     desk->input.Release(DeskKey::Keep);
-    for (float time = 0; time < 3; time += Time::kLongestFrame)
+    for (int step = 0; float(step) * Time::kLongestFrame < 3; ++step)
         engine().Step(Time::kLongestFrame);
     EXPECT_TRUE(InteractGrab::Of(Hand::Right)->grabbedObject()) << "the hand let go of it";
     EXPECT_LT(Distance(fuse.position(), PlayerRig::controller(Hand::Right)->position()), 0.1f)

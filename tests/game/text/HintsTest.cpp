@@ -63,13 +63,13 @@ TEST_F(Hints, ARemindsAfterItsDelayInItsZoneButNotWhileOtherDialoguePlays)
     EXPECT_THAT(hints().insideZoneList(), ElementsAre("Dock"));
     StepSeconds(2);
     EXPECT_EQ(timer("Dock"), 2) << "no hint time passes while a story line plays";
-    ASSERT_TRUE(StepUntil([] { return master() == ""; }));
+    ASSERT_TRUE(StepUntil([] { return master().empty(); }));
 
     const double storyEnded = Time::now();
     ASSERT_TRUE(StepUntil([] { return master() == "A"; }));
     EXPECT_NEAR(Time::now() - storyEnded, 2, 0.05);
     EXPECT_EQ(hints().playingHint()->hintData->name, "Dock");
-    ASSERT_TRUE(StepUntil([] { return master() == ""; }));
+    ASSERT_TRUE(StepUntil([] { return master().empty(); }));
     EXPECT_FALSE(hints().IsHintOpen("Dock")) << "its one step has been heard";
 
     Enter(false);

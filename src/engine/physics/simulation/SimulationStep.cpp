@@ -117,6 +117,8 @@ void Simulation::SolveIslands()
 {
     _moving.clear();
     _islandEnds.clear();
+    // By index: gathering an island wakes the sleeping bodies that it reaches, which joins them to those awake.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0; i < _awake.size(); ++i)
         if (Body& body = *_awake[i]; !body.kinematic && body.lastStep != _step)
             GatherIsland(body);
@@ -210,6 +212,8 @@ void Simulation::WriteTransforms()
         body->stepBack = body->owner.transform().localPose();
         write(*body);
     }
+    // By index: moving a displaced body displaces those that hang from it in turn.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0; i < _displaced.size(); ++i)
         write(*_displaced[i]);
     for (Body* body : _moving) {

@@ -52,7 +52,8 @@ void Shadows::AddCascade(const Light& sun, Vec3 viewer, float radius)
 {
     // It lies all round the viewer and moves in strides of whole texels, so shadows keep still as the head moves.
     const float texel = 2 * radius / float(_size);
-    const float stride = texel * float(_size / 16);
+    const int texelsPerStride = _size / 16;
+    const float stride = texel * float(texelsPerStride);
     const Quat facing = sun.transform().rotation();
     const Vec3 centre = facing * (glm::round(Inverse(facing) * viewer / stride) * stride);
     const Mat4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, -radius, radius);

@@ -68,8 +68,8 @@ Font::Sprite Font::Pack(const Typeface::Picture& picture)
                     &pixels[(_cursor.y + row) * kAtlas.width + _cursor.x]);
 
     const Vec2 atlas(kAtlas.width, kAtlas.height);
-    const Sprite sprite{{picture.bottomLeft, picture.bottomLeft + Vec2(picture.size) / float(Typeface::kPixelsPerEm)},
-                        {Vec2(_cursor) / atlas, Vec2(_cursor + picture.size) / atlas}};
+    Sprite sprite{{picture.bottomLeft, picture.bottomLeft + Vec2(picture.size) / float(Typeface::kPixelsPerEm)},
+                  {Vec2(_cursor) / atlas, Vec2(_cursor + picture.size) / atlas}};
     _cursor.x += picture.size.x + 1;
     _shelfHeight = std::max(_shelfHeight, picture.size.y + 1);
     return sprite;
@@ -97,6 +97,7 @@ void Font::RequestCharacters(std::string_view text, bool bold)
         return;
     auto pictures = std::async(std::launch::async, [glyphs] {
         std::vector<Typeface::Picture> drawn;
+        drawn.reserve(glyphs.size());
         for (const auto& [typeface, glyph] : glyphs)
             drawn.push_back(typeface->Render(glyph));
         return drawn;

@@ -98,7 +98,8 @@ void HealthBar::TellListeners(FunctionRef<void(IDamageable&)> tell)
 {
     for (IDamageable* own : object().GetComponents<IDamageable>())
         tell(*own);
-    // A listener may register or unregister others as it is told.
+    // By index: a listener may register or unregister others as it is told.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0; i < _damageable.size(); ++i)
         if (IDamageable* listener = _damageable[i].get())
             tell(*listener);

@@ -47,9 +47,8 @@ void StealthAgentGroup::SwitchLevel(AlertLevel level)
 
 void StealthAgentGroup::AlertGroup(StealthObject* target)
 {
-    // A member may leave the group's list as it is told, so go by index.
-    for (size_t i = 0; i < _group.size(); ++i)
-        if (StealthAgent* member = _group[i].get())
+    for (const Ref<StealthAgent>& member : _group)
+        if (member)
             member->AlertToTarget(target);
 }
 
