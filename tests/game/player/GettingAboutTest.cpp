@@ -401,7 +401,7 @@ TEST_F(GettingAboutAtADesk, TheFuseIsTakenAndKeptInTheHandInSlowFramesAndPutInIt
     LookAt(socket);
     desk->input.Press(DeskKey::Grab);
     desk->input.Release(DeskKey::Grab);
-    for (float time = 0; time < 2; time += Time::kLongestFrame)
+    for (int frame = 0; frame < int(2 / Time::kLongestFrame); ++frame)
         engine().Step(Time::kLongestFrame);
     EXPECT_FALSE(InteractGrab::Of(Hand::Right)->grabbedObject());
     EXPECT_LT(Distance(fuse.position(), socket), 0.03f) << "it was not taken by the socket";
