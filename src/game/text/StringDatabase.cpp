@@ -217,6 +217,20 @@ void StringDatabase::DetectSystemLanguage()
     Log::Info("Detected language ISO: {}", _systemLanguageID);
 }
 
+std::string_view StringDatabase::GetSystemLanguageISO()
+{
+    static constexpr std::pair<std::string_view, std::string_view> kCodes[] = {
+        {"en", "en-US"}, {"fr", "fr"}, {"de", "de"},      {"es", "es"}, {"ru", "ru"}, {"pl", "pl"},
+        {"pt", "pt"},    {"ko", "ko"}, {"zh", "zh-Hans"}, {"ja", "ja"}, {"nl", "nl"}, {"it", "it"}};
+
+    const std::string language = platform::UserLocale().value_or(platform::Locale()).language;
+    for (const auto& [systemLanguage, code] : kCodes)
+        if (systemLanguage == language)
+            return code;
+    Log::Error("There is no code for the system language \"{}\"", language);
+    return "en-US";
+}
+
 bool StringDatabase::IsLanguageMatch(std::string_view languageHeader, std::string_view languageCheck)
 {
     const std::string check = ToLower(languageCheck);

@@ -78,6 +78,10 @@ public:
 
     void DetectSystemLanguage();
 
+    /// The table's code for the user's language, or "en-US" with an error line. The game itself chooses by culture
+    /// name.
+    static std::string_view GetSystemLanguageISO();
+
     /// Whether `languageCheck` contains one of the header's codes, ignoring case.
     static bool IsLanguageMatch(std::string_view languageHeader, std::string_view languageCheck);
     static std::vector<std::string_view> ExtractISOCodes(std::string_view languageHeader);
