@@ -15,6 +15,9 @@ void RegisterInteraction(Types& types);
 void RegisterMinigames(Types& types);
 void RegisterPlayer(Types& types);
 void RegisterScripting(Types& types);
+// RegisterScripting calls these two, each in a file of its own to keep a rebuild short.
+void RegisterPresentationClips(Types& types);
+void RegisterStateClips(Types& types);
 void RegisterText(Types& types);
 
 }

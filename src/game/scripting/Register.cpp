@@ -21,20 +21,6 @@
 #include "game/scripting/objects/ParticleEmissionAsset.h"
 #include "game/scripting/objects/PhysicsControlAsset.h"
 #include "game/scripting/objects/SpawnPrefabAsset.h"
-#include "game/scripting/player/PlayerClips.h"
-#include "game/scripting/presentation/AudioClips.h"
-#include "game/scripting/presentation/DialogueAsset.h"
-#include "game/scripting/presentation/FadeAsset.h"
-#include "game/scripting/presentation/HapticsAsset.h"
-#include "game/scripting/presentation/HintAsset.h"
-#include "game/scripting/presentation/RenderingSettingsAsset.h"
-#include "game/scripting/presentation/VideoPlayerAsset.h"
-#include "game/scripting/presentation/VisibilityClips.h"
-#include "game/scripting/state/AchievementAsset.h"
-#include "game/scripting/state/CheckpointAsset.h"
-#include "game/scripting/state/ProgressClips.h"
-#include "game/scripting/state/StateChangeAsset.h"
-#include "game/scripting/state/StateTriggerAsset.h"
 
 namespace qel {
 
@@ -48,13 +34,8 @@ void RegisterScripting(Types& types)
     types.Add<ColliderTriggerAsset, CollisionEvent>();
     types.Add<ActivatorAsset, AnimationAsset, ParticleEmissionAsset, PhysicsControlAsset>();
     types.Add<SpawnPrefabAsset, SpawnedObject, MoveToPointAsset, MoveToPointHelper, ControllableValueAsset>();
-    types.Add<PlayerMovementAsset, DamageEnemyAsset, WeaponSwitchAsset>();
-    types.Add<StateChangeAsset, StateTriggerAsset, CheckpointAsset>();
-    types.Add<ChangeLevelAsset, UnlockFeatureAsset, TimeZoneSwitchAsset>();
-    types.Add<AchievementAsset>();
-    types.Add<DialogueAsset, HintAsset>();
-    types.Add<FadeAsset, AudioMixerAsset, AudioMixerSnapshotAsset, SoundEffectAsset, HapticsAsset, VideoPlayerAsset>();
-    types.Add<RenderingSettingsAsset, SkyboxMaterialPropertyAsset, CullingZoneAsset, QuestCullingAsset>();
+    RegisterStateClips(types);
+    RegisterPresentationClips(types);
 }
 
 }
