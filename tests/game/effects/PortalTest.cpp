@@ -132,6 +132,26 @@ TEST_F(Doorway, FromInsideTheQuayIsSeenOnlyThroughTheDoors)
         EXPECT_TRUE(Differs(away.AtPoint(chart, eye), awayBare.AtPoint(chart, eye)));
 }
 
+TEST_F(Doorway, ALevelBegunInTheChartRoomShowsTheQuayOnlyThroughTheDoors)
+{
+    Travel("Harbour", "Return");
+    EXPECT_TRUE(portal().insidePortal());
+    EXPECT_TRUE(CameraHasInitialiser());
+    EXPECT_FALSE(Find("Sea door/Hider").isActiveSelf());
+
+    OpenDoors();
+    ASSERT_TRUE(player.WalkTo(At({0, 1.2f, 5})));
+    Look({0, 2.4f, 0});
+    const Vec3 doorway = At({0, 2.2f, 0});
+    const Vec3 wallBeside = At({-2, 2.4f, 0.2f});
+    const Screenshot inside;
+    const Screenshot bare = WithoutRoom();
+    for (const Side eye : kEyes) {
+        EXPECT_THAT(inside.AtPoint(doorway, eye), Near(bare.AtPoint(doorway, eye), 0.02f)) << "the quay";
+        EXPECT_TRUE(Differs(inside.AtPoint(wallBeside, eye), bare.AtPoint(wallBeside, eye))) << "the room's own wall";
+    }
+}
+
 TEST_F(Doorway, ThePlayerOpensADoorWalksInAndComesBackOut)
 {
     Stand({0, 0, -4.5f}, {0, 2.4f, 0});
