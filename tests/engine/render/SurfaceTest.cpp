@@ -148,7 +148,10 @@ TEST_F(Surfaces, FadeNearSolidOnesGivenADepthTexture)
     AddSquare({0, 0, 2}, 1, Flat(kWhite, "Qel/Additive")).properties.SetFloat("_SoftDistance", 1);
     EXPECT_THAT(Screenshot().centre(), Near(kWhite));
     camera().depthTexture = true;
-    EXPECT_THAT(Screenshot().centre(), Near(Colour::FromLinear({0.25f, 0.25f, 0.25f, 1})));
+    // Each eye reads its own depth, also where both are drawn at once.
+    const Screenshot shot;
+    for (const Side eye : {Side::Left, Side::Right})
+        EXPECT_THAT(shot.At({0.5f, 0.5f}, eye), Near(Colour::FromLinear({0.25f, 0.25f, 0.25f, 1})));
 }
 
 TEST_F(Surfaces, WithABadFileAreNamedOnceAndDrawnAsErrors)

@@ -35,7 +35,14 @@ flat in int vEye;
 #define uViewport uEyes[EYE].viewport
 #define uEyePosition uEyes[EYE].position.xyz
 
+// Drawn for both eyes at once, each has its own layer.
+#ifdef STEREO
+layout(binding = 15) uniform sampler2DArray uSceneDepth;
+#define SCENE_DEPTH_AT(pixel) ivec3(pixel, EYE)
+#else
 layout(binding = 15) uniform sampler2D uSceneDepth;
+#define SCENE_DEPTH_AT(pixel) ivec2(pixel)
+#endif
 
 const float kPi = 3.14159265;
 
@@ -44,7 +51,7 @@ float SceneDepth(vec2 pixel)
 {
     if (uHasSceneDepth == 0.0)
         return 1e6;
-    float stored = texelFetch(uSceneDepth, ivec2(pixel), 0).r;
+    float stored = texelFetch(uSceneDepth, SCENE_DEPTH_AT(pixel), 0).r;
     return uProjection[3][2] / (stored * 2.0 - 1.0 - uProjection[2][2]);
 }
 

@@ -93,9 +93,19 @@ void Canvas::BeginView(const View& view, std::optional<Colour> clear, bool clear
         _painter.ClearDepthAndStencil();
 }
 
+Target::Shape Canvas::DepthShape(PixelSize size, int layers)
+{
+    return {size, 0, kDepthFormat, 1, layers};
+}
+
+void Canvas::ShareDepthInLayer(const Target& depths, int layer)
+{
+    _scene.CopyTo(_depthLayer.FitLayer(depths, layer), _scene.whole(), GL_DEPTH_BUFFER_BIT);
+}
+
 void Canvas::ShareDepth()
 {
-    _scene.CopyTo(_depth.Fit({_scene.size(), 0, kDepthFormat}), _scene.whole(), GL_DEPTH_BUFFER_BIT);
+    _scene.CopyTo(_depth.Fit(DepthShape(_scene.size(), 1)), _scene.whole(), GL_DEPTH_BUFFER_BIT);
     glBindTextureUnit(kSceneDepthUnit, _depth.depth());
     _view.hasSceneDepth = true;
     _painter.SetView(_scene.framebuffer(), _view);

@@ -32,6 +32,11 @@ public:
     /// Lets shaders read the depth of what has been drawn so far.
     void ShareDepth();
 
+    /// For an eye that is drawn with the other: copies the depth to its `layer` of `depths`, which is of a DepthShape.
+    /// The caller binds that, and tells the view of both eyes that it has the depth.
+    void ShareDepthInLayer(const Target& depths, int layer);
+    static Target::Shape DepthShape(PixelSize size, int layers);
+
     /// The view that has been drawn was this camera's.
     void EndView(const Camera& camera);
 
@@ -56,6 +61,7 @@ private:
 
     Target _scene;
     Target _depth;
+    Target _depthLayer;  ///< Of the array that ShareDepthInLayer was given.
     Target _output;
     std::array<Target, 3> _steps;     ///< Between the passes of effects.
     const Target* _latest = nullptr;  ///< Which of them holds the picture.

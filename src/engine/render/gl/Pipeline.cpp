@@ -211,14 +211,16 @@ void Pipeline::DrawBothEyes(std::span<Canvas> canvases, std::span<const View, 2>
         _painter.DrawForEachEye(std::array{Stroke{&left}, Stroke{&right}});
     }
 
-    // A shader that reads the depth reads its own eye's.
+    // A shader that reads the depth reads its own eye's layer.
     if (shot.sharesDepth || std::any_of(seeThrough, shot.strokes.end(), NeedsDepth)) {
+        _stereoDepth.Fit(Canvas::DepthShape(_stereoScene.size(), 2));
+        std::array<View, 2> seeing{views[0], views[1]};
         for (size_t i = 0; i < views.size(); ++i) {
-            canvases[i].ShareDepth();
-            _painter.Draw({seeThrough, shot.strokes.end()}, Pass::Colour);
-            canvases[i].EndView(camera);
+            canvases[i].ShareDepthInLayer(_stereoDepth, int(i));
+            seeing[i].hasSceneDepth = true;
         }
-        return;
+        glBindTextureUnit(kSceneDepthUnit, _stereoDepth.depth());
+        _painter.SetView(_stereoScene.framebuffer(), seeing);
     }
     _painter.Draw({seeThrough, shot.strokes.end()}, Pass::Colour, 2);
     for (Canvas& canvas : canvases)

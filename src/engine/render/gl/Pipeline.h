@@ -65,6 +65,7 @@ private:
     std::array<Canvas, 2> _eyes{Canvas(_painter), Canvas(_painter)};
     std::array<DrawnImage, 2> _eyeImages;
     Target _stereoScene;  ///< The light of both eyes, a layer for each, where they are drawn together.
+    Target _stereoDepth;  ///< What of it is solid, for the shaders that read the depth.
     bool _isStereo = false;
     const Target* _firstEye = nullptr;
     Canvas _screen{_painter};

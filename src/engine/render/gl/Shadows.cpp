@@ -121,7 +121,8 @@ bool Shadows::Beyond::IsShadedBeyond(const Bounds& caster, Vec3 light) const
             fallen.min[axis] = std::max(fallen.min[axis], caster.min[axis] + std::min(start, end));
             fallen.max[axis] = std::min(fallen.max[axis], caster.max[axis] + std::max(start, end));
         }
-        if (!fallen.isEmpty() && !Covers(fallen) && seen->Intersects(fallen))
+        if (!fallen.isEmpty() && Distance(fallen.ClosestPoint(own), own) < ownRadius && !Covers(fallen) &&
+            seen->Intersects(fallen))
             return true;
     }
     return false;
@@ -146,11 +147,18 @@ size_t Shadows::ChooseCasters(const Plan& plan, std::span<const DrawList::Item> 
         if (plan.isSun && Dot(plane.normal, plan.view.pose.rotation * kForward) > 0.9f)
             plane.offset = kInfinity;
 
+    // A caster narrower than a texel of the map where it stands leaves at most a faint smudge under the filter.
+    const Vec3 light = plan.view.pose.position;
+    const auto isTooSmall = [&](const Bounds& bounds) {
+        const float texel = plan.texel.x + plan.texel.y * Distance(bounds.ClosestPoint(light), light);
+        return 2 * glm::length(bounds.extents()) < texel;
+    };
+
     size_t hash = 0;
     Mix(hash, worldToClip);
     _strokes.clear();
     for (const DrawList::Item& item : casters) {
-        if (!plan.layers.Contains(item.layer) || !frustum.Intersects(item.bounds) ||
+        if (!plan.layers.Contains(item.layer) || !frustum.Intersects(item.bounds) || isTooSmall(item.bounds) ||
             (plan.isSun && !isSeen(item.bounds)) ||
             (beyond && !beyond->IsShadedBeyond(item.bounds, plan.view.pose.rotation * kForward)))
             continue;
@@ -174,13 +182,15 @@ void Shadows::Draw(Painter& painter, std::span<const DrawList::Item> casters, co
     for (size_t layer = 0; layer < _plans.size(); ++layer) {
         const Plan& plan = _plans[layer];
         maps[layer] = {plan.view.worldToClip(), {plan.texel, 0, 0}};
-        const bool isFarther = plan.isSun && !plan.isNearest;
-        if (isFarther) {
-            const Plan& nearer = _plans[layer - 1];
+        if (plan.isSun) {
+            // The nearest cascade has none before it.
+            const Plan& nearer = plan.isNearest ? plan : _plans[layer - 1];
             _beyond.centre = nearer.view.pose.position;
-            _beyond.radius = nearer.covers;
+            _beyond.radius = plan.isNearest ? -1 : nearer.covers;
             // Farther out, the next cascade takes over, or for the last, the shadow has faded.
             _beyond.within = Bounds::FromCentre(plan.view.pose.position, Vec3(plan.reach));
+            _beyond.own = plan.view.pose.position;
+            _beyond.ownRadius = plan.reach / 2;
             _beyond.seen = &seen;
             _beyond.receivers.clear();
             for (const Stroke& stroke : receivers)
@@ -188,7 +198,7 @@ void Shadows::Draw(Painter& painter, std::span<const DrawList::Item> casters, co
                     stroke.item->receivesShadows && stroke.lights & plan.lights && !_beyond.Covers(bounds))
                     _beyond.receivers.push_back(bounds);
         }
-        if (const size_t contents = ChooseCasters(plan, casters, seen, isFarther ? &_beyond : nullptr);
+        if (const size_t contents = ChooseCasters(plan, casters, seen, plan.isSun ? &_beyond : nullptr);
             std::exchange(_drawn[layer], contents) == contents)
             continue;
 

@@ -30,8 +30,8 @@ public:
     int Add(const Light& light, uint32_t lights, Vec3 viewer);
 
     /// Brings what was added up to date, describes it in `maps`, and binds the texture. The sun's maps leave out what
-    /// casts no shadow into the `seen` frustum, and a far cascade what shades only `receivers` that a nearer one
-    /// covers.
+    /// casts no shadow onto `receivers` within the `seen` frustum, and a far cascade what shades only those that a
+    /// nearer one covers. No map draws what is narrower than its texel.
     void Draw(Painter& painter, std::span<const DrawList::Item> casters, const Frustum& seen,
               std::span<const Stroke> receivers, std::span<Map> maps);
 
@@ -47,11 +47,14 @@ private:
         uint32_t lights = 0;    ///< The light's bit, in the masks of the strokes that it lights.
     };
 
-    /// The nearer cascade's ball, and the bounds of what may take a shadow beyond it, within this cascade and in view.
+    /// Where a sun's cascade may cast a shadow that is seen: on a receiver in view, within the cascade's own ball and
+    /// beyond the nearer cascade's, if there is one.
     struct Beyond {
         Vec3 centre;
-        float radius = 0;
+        float radius = 0;  ///< Of the nearer cascade's ball, or less than nothing for the nearest.
         Bounds within;
+        Vec3 own;  ///< This cascade's ball, beyond which it shades nothing.
+        float ownRadius = 0;
         const Frustum* seen = nullptr;
         std::vector<Bounds> receivers;
 
