@@ -1,6 +1,7 @@
 #include "Road.h"
 
 #include "engine/sound/AudioSource.h"
+#include "game/core/loading/LoadGameScene.h"
 
 namespace qel {
 namespace {
@@ -41,7 +42,7 @@ std::vector<Road::Leg> EndingLegs()
                  // It rings out while the view goes black, and only then does the harbour go.
                  EXPECT_TRUE(road.Find<AudioSource>("Sea door/Chart room/Ship's bell/Bell").isPlaying());
                  EXPECT_TRUE(road.StepUntil([] { return Road::tint().a == 1; }, 5)) << "the view never went black";
-                 EXPECT_EQ(road.checkpoint(), "Harbour/Return");
+                 EXPECT_FALSE(LoadGameScene::instance()->isBusy()) << "the title is on its way while the room shows";
                  road.ReachCheckpoint("Frontend/Start", 30);
              }}};
 }
