@@ -6,7 +6,7 @@
 namespace qel {
 namespace {
 
-/// Walks up to the ship's bell and pulls its rope until it rings. The rope hangs still until the guide asks for the
+/// Walks up to the ship's bell and swings its rope until it rings. The rope hangs still until the guide asks for the
 /// bell, so a player who is early lets go and tries again.
 void RingTheShipsBell(Road& road)
 {
