@@ -30,11 +30,11 @@ void RingTheShipsBell(Road& road)
 
 std::vector<Road::Leg> EndingLegs()
 {
-    // Back in the chart room, the player is carried in from the door while the guide speaks. The chart lights up, the
-    // guide says farewell and asks for the ship's bell, and its ring takes the game back to the title.
+    // Back in the chart room, the guide has its say and the chart lights up. Then the guide asks for the ship's bell,
+    // and its ring takes the game back to the title.
     return {{"Harbour/Return", [](Road& road) {
                  road.player.LookAt(road.Find("Sea door/Chart room/Guide").transform().position());
-                 road.player.Wait(6);
+                 road.player.Wait(2);
                  road.player.LookAt(road.Find("Sea door/Chart room/Road chart/Ring dark").transform().position());
                  road.player.Wait(2);
                  ASSERT_NO_FATAL_FAILURE(RingTheShipsBell(road));

@@ -1,7 +1,6 @@
 #include "Road.h"
 
 #include "game/effects/video/VaskVideoPlayer.h"
-#include "game/player/followers/RigFollowers.h"
 #include "game/text/hints/HintSystem.h"
 
 namespace qel {
@@ -47,30 +46,10 @@ TEST_F(Harbour, TheChartRoomPlaysTheEndingAndGoesBackToTheTitle)
     EXPECT_TRUE(Find("Sea door/Chart room/Road chart/Ring dark").isActiveInHierarchy()) << "not yet finished";
     EXPECT_FALSE(Find("Sea door/Chart room/Road chart/1").isActiveSelf());
 
-    // The player is carried in from the door, slowly and level, with no stick pushed, and then let go.
-    const Vec3 door = Find("Checkpoints/Return").transform().position();
-    const CameraTrack& ride = Find<CameraTrack>("Ending/Ride");
-    EXPECT_TRUE(ride.isEnabled());
-    Vec3 last = player.feet();
-    float fastest = 0;
-    float highest = 0;
-    EXPECT_TRUE(StepUntil(
-        [&] {
-            fastest = std::max(fastest, Length(player.feet() - last) / Time::delta());
-            highest = std::max(highest, std::abs(player.feet().y - door.y));
-            last = player.feet();
-            return !ride.isEnabled();
-        },
-        10));
-    EXPECT_NEAR(Length(Horizontal(last - door)), 2.7f, 0.1f);
-    EXPECT_LT(fastest, 0.8f) << "metres a second";
-    EXPECT_LT(highest, 0.02f) << "level all the way";
-
     // The guide's face talks while it speaks, and the chart lights up after its first line.
     EXPECT_TRUE(StepUntil([&] { return guideVideo() == "GuideTalk"; }, 5));
     EXPECT_TRUE(StepUntil([&] { return guideVideo() == "Guide"; }, 20));
     EXPECT_TRUE(StepUntil([&] { return Find("Sea door/Chart room/Road chart/4").isActiveSelf(); }, 5));
-    EXPECT_NEAR(Length(player.feet() - last), 0, 0.01f) << "the ride is over";
 
     PlayWithContinues(EndingLegs());
     EXPECT_TRUE(WasLogged("Achievement unlocked: HARBOUR_ROAD"));
