@@ -15,12 +15,18 @@ void RingTheShipsBell(Road& road)
     road.player.LookAt(clapper.position());
     for (int tries = 0; tries < 30; ++tries) {
         road.player.Grab(clapper.TransformPoint({0, -0.42f, 0}));
+        ScriptedPlayer::driver().TakePulses();
         road.player.Turn(clapper.position(), clapper.right(), 36);
         const bool swung = Dot(clapper.up(), kUp) < std::cos(Radians(25.f));
+        const std::vector<ScriptedDriver::Pulse> pulses = ScriptedPlayer::driver().TakePulses();
         road.player.LetGo();
         road.player.Reach(road.player.handPose().position - Horizontal(clapper.forward()) * 0.25f);
-        if (swung)
+        if (swung) {
+            EXPECT_TRUE(std::ranges::any_of(pulses, [](const ScriptedDriver::Pulse& pulse) {
+                return pulse.hand == ScriptedPlayer::kMainHand && pulse.strength > 0.6f;
+            })) << "the clapper's strike is felt in the hand";
             return;
+        }
         road.player.Wait(1);
     }
     FAIL() << "the bell never rang";
