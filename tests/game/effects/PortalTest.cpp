@@ -109,18 +109,31 @@ TEST_F(Doorway, FromOutsideTheRoomIsSeenOnlyThroughTheOpenDoors)
 
 TEST_F(Doorway, FromInsideTheQuayIsSeenOnlyThroughTheDoors)
 {
-    OpenDoors();
-    WalkIn();
-    Look({0, 2.4f, 0});
-    const Vec3 doorway = At({0, 2.2f, 0});
-    const Vec3 wallBeside = At({-2, 2.4f, 0.2f});
-    const Screenshot inside;
-    const Screenshot bare = WithoutRoom();
-    for (const Side eye : kEyes) {
-        EXPECT_THAT(inside.AtPoint(doorway, eye), Near(bare.AtPoint(doorway, eye), 0.02f)) << "the quay";
-        EXPECT_TRUE(Differs(inside.AtPoint(wallBeside, eye), bare.AtPoint(wallBeside, eye))) << "the room's own wall";
+    // Once walked in, and once with the level begun at the checkpoint in the chart room.
+    for (const bool begunInside : {false, true}) {
+        SCOPED_TRACE(begunInside ? "begun inside" : "walked in");
+        if (begunInside) {
+            Travel("Harbour", "Return");
+            EXPECT_TRUE(portal().insidePortal());
+            EXPECT_TRUE(CameraHasInitialiser());
+            OpenDoors();
+            ASSERT_TRUE(player.WalkTo(At({0, 1.2f, 5})));
+        } else {
+            OpenDoors();
+            WalkIn();
+        }
+        Look({0, 2.4f, 0});
+        const Vec3 doorway = At({0, 2.2f, 0});
+        const Vec3 wallBeside = At({-2, 2.4f, 0.2f});
+        const Screenshot inside;
+        const Screenshot bare = WithoutRoom();
+        for (const Side eye : kEyes) {
+            EXPECT_THAT(inside.AtPoint(doorway, eye), Near(bare.AtPoint(doorway, eye), 0.02f)) << "the quay";
+            EXPECT_TRUE(Differs(inside.AtPoint(wallBeside, eye), bare.AtPoint(wallBeside, eye)))
+                << "the room's own wall";
+        }
+        EXPECT_TRUE(Find<Renderer>("Portal overlay").isEnabled());
     }
-    EXPECT_TRUE(Find<Renderer>("Portal overlay").isEnabled());
 
     // With the doorway out of sight the overlay is not drawn, and the room is whole.
     Look({-4, 2.4f, 9});

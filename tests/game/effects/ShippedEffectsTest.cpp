@@ -77,6 +77,26 @@ TEST_F(ShippedEffects, TheVaultsDustHangsAboutThePlayersHeadInTheLamplight)
     EXPECT_TRUE(Find("Dust").isActiveSelf());
 }
 
+TEST_F(ShippedEffects, TheVaultsLampsGlowAndHaloFlickerWithTheirLight)
+{
+    Boot("Vault");
+    Step();
+    const auto glow = [&](std::string_view part) { return Find<Renderer>(part).properties.GetColour("_Color"); };
+    const Colour lit = glow("Lamps/1/Lit/Bulb");
+    EXPECT_EQ(glow("Lamps/1/Lit/Halo"), lit);
+
+    Find<PlayableDirector>("Directors/Lights off").Play();
+    StepSeconds(0.1f);  // the first dip of the first lamp
+    EXPECT_LT(glow("Lamps/1/Lit/Bulb").r, 0.5f * lit.r);
+    EXPECT_EQ(glow("Lamps/1/Lit/Halo"), glow("Lamps/1/Lit/Bulb"));
+    StepSeconds(0.8f);
+    EXPECT_EQ(glow("Lamps/4/Lit/Halo"), kBlack);
+
+    Find<PlayableDirector>("Directors/Lights on").Play();
+    StepSeconds(1.2f);
+    EXPECT_EQ(glow("Lamps/4/Lit/Halo"), lit);
+}
+
 TEST_F(ShippedEffects, TheVaultsTorchOnceTakenLightsWhereItsBeamLands)
 {
     Boot("Vault");

@@ -89,6 +89,33 @@ TEST_F(Harbour, TheWorkbenchCheckpointPutsTheToolOnTheBeltAndWaitsForTheSwitch)
     EXPECT_NE(held, Find("Workshop/Tool rack/Holder/Multi-tool").GetComponent<DRELK_InteractableObject>());
 }
 
+TEST_F(Harbour, TheBeltShowsWhereTheToolGoesBackWhileAHandHoldsIt)
+{
+    Boot("Harbour");
+    const Object& left = Find("Left slot/Tool outline");
+    const Object& right = Find("Right slot/Tool outline");
+    const Transform& tool = Find("Workshop/Tool rack/Holder/Multi-tool").transform();
+    EXPECT_FALSE(right.isActiveSelf());
+    workshop.PullTool();
+    EXPECT_TRUE(right.isActiveSelf());
+    EXPECT_FALSE(left.isActiveSelf());
+
+    player.Grab(tool.position(), Hand::Left);
+    player.Release(ControllerButton::Grip);
+    EXPECT_FALSE(right.isActiveSelf()) << "passed to the other hand";
+    ASSERT_TRUE(left.isActiveSelf());
+    const Pose shown = left.transform().pose();
+    player.Click(ControllerButton::Two);
+    player.Release(ControllerButton::Grip, Hand::Left);
+    EXPECT_FALSE(left.isActiveSelf());
+    EXPECT_LT(Distance(tool.position(), shown.position), 0.01f) << "where the outline was";
+    EXPECT_LT(Angle(tool.rotation(), shown.rotation), 1.f);
+
+    Travel("Harbour", "Workbench");
+    player.Click(ControllerButton::Two);
+    EXPECT_TRUE(right.isActiveSelf()) << "a tool that the checkpoint put on the belt";
+}
+
 TEST_F(Harbour, TheGuideRemindsAPlayerWhoIsStuckAtAStep)
 {
     Boot("Harbour");

@@ -224,5 +224,26 @@ TEST_F(Props, ATorchIsShortOnlyInItsSocketAndATrayHoldsCoins)
     EXPECT_TRUE(Find<RigidBody>("Tray/Coin(Clone)").isKinematic());
 }
 
+TEST_F(Props, ACoinTakenOffTheTrayIsLetGoLoose)
+{
+    Start(R"json({ "name": "Shelf", "children": [{ "name": "Tray", "position": [0, 1, 0.5],
+                     "components": { "BoxCollider": { "size": [0.3, 0.1, 0.3], "trigger": true }, "ParentChildren": {} } }] },
+                 { "name": "Coin(Clone)", "tag": "Coin(Clone)", "template": "test/Prop", "position": [0, 1.03, 0.5] })json");
+    Object& coin = Find("Coin(Clone)");
+    Step(2);
+    ASSERT_EQ(coin.parent(), &Find("Shelf/Tray"));
+    Find("Shelf/Tray").transform().Translate({0.1f, 0, 0});
+    Step();
+    EXPECT_NEAR(coin.transform().position().x, 0.1f, 0.01f) << "carried";
+
+    player.Grab(coin.transform().position());
+    player.Reach({0.5f, 1.3f, 0.4f});
+    player.LetGo();
+    StepSeconds(1);
+    EXPECT_EQ(coin.parent(), &Find("Shelf"));
+    EXPECT_FALSE(coin.GetComponent<RigidBody>()->isKinematic());
+    EXPECT_LT(coin.transform().position().y, 1.2f) << "it falls";
+}
+
 }
 }

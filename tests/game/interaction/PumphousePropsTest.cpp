@@ -1,5 +1,6 @@
 #include "engine/data/Assets.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/lighting/Light.h"
 #include "engine/sound/AudioSource.h"
 #include "game/interaction/Interaction.h"
@@ -111,6 +112,33 @@ TEST_F(PumphouseProps, ACoinHeldOverThePoorBoxShowsWhereItGoesAndIsTakenWhenLetG
     EXPECT_TRUE(StepUntil([] { return !FindObject("Keepsakes/Coin 1", Inactive::Include); }, 2))
         << "the box kept no coin";
     EXPECT_NE(FindObject("Keepsakes/Coin 2", Inactive::Include), nullptr);
+}
+
+TEST_F(PumphouseProps, TheMemoryGamePaysOutCoinsThatItsTrayHoldsUntilOneIsTakenOut)
+{
+    Travel("Pumphouse", "Lenses");
+    const Object& well = Find("Memory game/Payout/Well");
+    ASSERT_TRUE(StepUntil([&] { return well.childCount() == 3; }, 3)) << "the pumps' start pays out";
+    player.Wait(0.5f);
+    for (const Object& coin : well.children()) {
+        EXPECT_EQ(coin.name(), "Coin(Clone)");
+        EXPECT_TRUE(coin.GetComponent<RigidBody>()->isKinematic());
+        EXPECT_NEAR(coin.transform().position().y, well.transform().position().y, 0.006f) << "it lies in the tray";
+    }
+
+    for (const Vec3& place : {Vec3(-2.2f, 0, 1), Vec3(-5.4f, 0, 0.5f)})
+        ASSERT_TRUE(player.WalkTo(place));
+    player.Grab(well.child(0).transform().position(), Hand::Left);
+    DRELK_InteractableObject* held = nullptr;
+    for (DRELK_InteractableObject* coin : FindComponents<DRELK_InteractableObject>())
+        held = coin->isGrabbed() && coin->object().name() == "Coin(Clone)" ? coin : held;
+    ASSERT_TRUE(held);
+    player.Reach(player.feet() + Vec3(0.3f, 1.2f, 0.3f), Hand::Left);
+    player.LetGo(Hand::Left);
+    player.Wait(1.5f);
+    EXPECT_FALSE(held->GetComponent<RigidBody>()->isKinematic());
+    EXPECT_LT(held->transform().position().y, 0.1f) << "it falls to the floor";
+    EXPECT_EQ(well.childCount(), 2);
 }
 
 TEST_F(PumphouseProps, TheKeepersCabinetHidesItsLogWhileShutAndShowsItWhenOpened)

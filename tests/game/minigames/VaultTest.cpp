@@ -1,6 +1,10 @@
+#include "engine/physics/Physics.h"
+#include "engine/xr/desktop/DeskPlayer.h"
 #include "game/enemies/health/HealthBar.h"
 #include "game/enemies/statues/OstrelTholl.h"
+#include "game/player/followers/Crosshair.h"
 #include "support/GameTest.h"
+#include "toolkit/rig/PlayerRig.h"
 
 namespace qel {
 namespace {
@@ -77,6 +81,41 @@ TEST_F(Vault, TheStatueGameIsWonByWatchingTheSuitsWhileCrankingTheGenerator)
     EXPECT_GT(player.feet().y, 4);
     EXPECT_FALSE(StatueInSight());
     EXPECT_FALSE(Find("Statue game").isActiveSelf());
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Gameobject destroyed!")));
+}
+
+TEST_F(Vault, TheHeadsetsReticleRestsOnWhatIsLookedAtAndTrailsATurnButTheDeskHasItsOwnSight)
+{
+    EnterTheVault();
+    EXPECT_TRUE(WasLogged("Enabled config: Touch"));
+    const Object* shown = PlayerRig::handObject(Hand::Right)->FindChild("Head reticle/Dot");
+    ASSERT_TRUE(shown && shown->isActiveInHierarchy());
+    const Transform& dot = shown->transform();
+    const Transform& head = *PlayerRig::headset();
+    const auto depth = [&] { return Distance(dot.position(), head.position()); };
+    const auto lag = [&] { return Angle(dot.position() - head.position(), head.forward()); };
+
+    const Vec3 wall(0, 1.5f, 9);
+    player.LookAt(wall);
+    StepSeconds(2);
+    const std::optional<RayHit> seen =
+        Physics::Raycast({head.position(), head.forward()}, 20, {.triggers = Triggers::Ignore});
+    ASSERT_TRUE(seen);
+    EXPECT_NEAR(depth(), seen->distance, 0.05f * seen->distance);
+    EXPECT_LT(lag(), 1);
+
+    player.LookAt(head.position() + Vec3(1, 0, 1));
+    Step(3);
+    EXPECT_GT(lag(), 35) << "it trails a quick turn of the head";
+    StepSeconds(3);
+    EXPECT_LT(lag(), 1);
+
+    Rig::Get().SetDriver(std::make_shared<DeskPlayer>());
+    StepSeconds(0.5f);
+    EXPECT_TRUE(WasLogged("Enabled config: Desk"));
+    for (const SmoothedCrosshair* reticle : FindComponents<SmoothedCrosshair>(Inactive::Include))
+        EXPECT_FALSE(reticle->isActiveAndEnabled()) << reticle->object().DebugName();
+    Quit();
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Gameobject destroyed!")));
 }
 

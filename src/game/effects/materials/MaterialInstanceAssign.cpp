@@ -22,7 +22,7 @@ void MaterialInstanceAssign::Describe(TypeBuilder<MaterialInstanceAssign>& type)
     type.Field("_material", &MaterialInstanceAssign::_material);
 }
 
-void MaterialInstanceAssign::OnFrame()
+void MaterialInstanceAssign::OnLateFrame()
 {
     for (const MaterialDef& definition : _material) {
         if (!definition.sourceRenderer)

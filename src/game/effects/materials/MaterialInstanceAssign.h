@@ -28,7 +28,8 @@ public:
 
     std::vector<MaterialDef> _material;
 
-    void OnFrame() override;
+    /// Late, so that a source that was animated this frame shows on its targets in the same picture.
+    void OnLateFrame() override;
 };
 
 }

@@ -38,6 +38,11 @@ void PortalStencilOverlay::OnCreate()
 
 void PortalStencilOverlay::OnFirstFrame()
 {
+    TakeWindowRenderer();
+}
+
+void PortalStencilOverlay::TakeWindowRenderer()
+{
     const PortalSwitcher* switcher = FindComponent<PortalSwitcher>();
     const Object* window = switcher ? switcher->PortalObject() : nullptr;
     portalObjectRenderer = window ? window->GetComponent<Renderer>() : nullptr;
@@ -45,6 +50,10 @@ void PortalStencilOverlay::OnFirstFrame()
 
 void PortalStencilOverlay::Show(bool on)
 {
+    // The overlay lives as long as the camera, and the doorway's window goes with its level: once a level has been
+    // loaded again, the window is the new one.
+    if (on && !portalObjectRenderer)
+        TakeWindowRenderer();
     if (renderer)
         renderer->setEnabled(on);
     enabled = on;

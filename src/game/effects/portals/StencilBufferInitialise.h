@@ -40,6 +40,7 @@ public:
     bool enabled = false;
 
 private:
+    void TakeWindowRenderer();
     void Show(bool on);
 };
 

@@ -4,6 +4,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/lighting/Light.h"
+#include "toolkit/grab/DRELK_InteractableObject.h"
 
 namespace qel {
 
@@ -14,6 +15,12 @@ constexpr std::string_view kSoapBox = "Soap Box(Clone)";
 
 void Reparent(const Collider& collider, Transform& parent, bool kinematic)
 {
+    // A hand puts back what it found when it lets go, so a held coin is given its new place for then.
+    if (auto* held = collider.GetComponent<DRELK_InteractableObject>(); held && held->isGrabbed()) {
+        held->previousState.parent = &parent;
+        held->previousState.kinematic = kinematic;
+        return;
+    }
     collider.transform().SetParent(&parent);
     if (auto* body = collider.GetComponent<RigidBody>())
         body->setKinematic(kinematic);
