@@ -19,7 +19,7 @@ constexpr std::pair<const char*, const char*> kCheckpoints[] = {
     {"Vault", "Lift"},
 };
 
-/// Twenty seconds of play: short of the chart room's ending, which leads off to the title.
+/// Twenty seconds of play. The chart room's ending waits for its bell, so it does not lead off to the title.
 constexpr int kMeasuredFrames = 20 * 72;
 
 void Arrive(Engine& engine, const std::string& level, const std::string& checkpoint)

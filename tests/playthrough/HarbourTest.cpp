@@ -1,5 +1,7 @@
 #include "Road.h"
 
+#include "engine/sound/AudioClip.h"
+#include "engine/sound/AudioSource.h"
 #include "game/effects/video/VaskVideoPlayer.h"
 #include "game/text/hints/HintSystem.h"
 
@@ -50,6 +52,12 @@ TEST_F(Harbour, TheChartRoomPlaysTheEndingAndGoesBackToTheTitle)
     EXPECT_TRUE(StepUntil([&] { return guideVideo() == "GuideTalk"; }, 5));
     EXPECT_TRUE(StepUntil([&] { return guideVideo() == "Guide"; }, 20));
     EXPECT_TRUE(StepUntil([&] { return Find("Sea door/Chart room/Road chart/4").isActiveSelf(); }, 5));
+
+    // Then the guide asks for the ship's bell, and reminds a player who stands about.
+    const AudioSource& voice = Find<AudioSource>("Sea door/Chart room/Guide");
+    const auto says = [&](std::string_view line) { return voice.isPlaying() && voice.clip->name() == line; };
+    EXPECT_TRUE(StepUntil([&] { return says("FarewellBell"); }, 30));
+    EXPECT_TRUE(StepUntil([&] { return says("Bell1"); }, 90));
 
     PlayWithContinues(EndingLegs());
     EXPECT_TRUE(WasLogged("Achievement unlocked: HARBOUR_ROAD"));

@@ -58,6 +58,7 @@ public:
     using GameTest::player;
     using GameTest::Quit;
     using GameTest::StepUntil;
+    using GameTest::tint;
 
 private:
     bool _arcade = false;  ///< An arcade run is under way.

@@ -30,7 +30,7 @@ TEST_F(Guide, HasALineForEachStepOfHarboursHints)
             EXPECT_GT(block->_line[0]._clip->length(), 1) << step.dialogueBlockName;
         }
     }
-    EXPECT_THAT(names, ElementsAre("TakeTool", "Holster", "Switch", "Fuse", "Target", "Drawer", "Safe"));
+    EXPECT_THAT(names, ElementsAre("TakeTool", "Holster", "Switch", "Fuse", "Target", "Drawer", "Safe", "Bell"));
 }
 
 TEST_F(Guide, SpeaksWithLegibleSubtitlesInEveryLanguage)
