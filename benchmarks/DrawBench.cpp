@@ -19,10 +19,22 @@ constexpr float kPitches[] = {0, 30};
 
 struct Seen {
     DrawCount start;    ///< As the checkpoint leaves the player, with every shadow map drawn.
-    DrawCount views;    ///< The most of any way the head turns,
-    DrawCount shadows;  ///< and the most shadow maps that were drawn in one frame.
+    DrawCount worst;    ///< The most calls, and apart the most triangles, of any one frame: views and shadows together.
+    DrawCount views;    ///< The most of any frame, the views alone,
+    DrawCount shadows;  ///< and the shadow maps alone.
 
-    DrawCount widest() const { return views + shadows; }
+    bool isOver() const { return worst.calls > kMostDrawCalls || worst.triangles > kMostTriangles; }
+
+    void Add(const FrameStatistics& frame)
+    {
+        const auto keepMost = [](DrawCount& most, const DrawCount& count) {
+            most.calls = std::max(most.calls, count.calls);
+            most.triangles = std::max(most.triangles, count.triangles);
+        };
+        keepMost(worst, frame.views + frame.shadows);
+        keepMost(views, frame.views);
+        keepMost(shadows, frame.shadows);
+    }
 };
 
 FrameStatistics Draw()
@@ -38,17 +50,13 @@ Seen LookRound(ShippedGame& game)
 
     // The first picture of a level also draws its reflections, which are counted apart.
     const FrameStatistics first = Draw();
-    Seen seen{first.views + first.shadows, first.views, first.shadows};
-    DrawCount &views = seen.views, &shadows = seen.shadows;
+    Seen seen{.start = first.views + first.shadows};
+    seen.Add(first);
     for (const float pitch : kPitches)
         for (const float yaw : kYaws) {
             driver.head.pose.rotation = facing * Euler(pitch, yaw, 0);
             game.Step();
-            const FrameStatistics frame = Draw();
-            views.calls = std::max(views.calls, frame.views.calls);
-            views.triangles = std::max(views.triangles, frame.views.triangles);
-            shadows.calls = std::max(shadows.calls, frame.shadows.calls);
-            shadows.triangles = std::max(shadows.triangles, frame.shadows.triangles);
+            seen.Add(Draw());
         }
     driver.head.pose.rotation = facing;
     game.Step();
@@ -71,16 +79,15 @@ void CheckpointViews(benchmark::State& state)
                 if (checkpoint != "Start")
                     game.Travel(level, checkpoint);
                 const Seen seen = LookRound(game);
-                const bool isOver = seen.widest().calls > kMostDrawCalls || seen.widest().triangles > kMostTriangles;
-                over += isOver;
+                over += seen.isOver();
                 fmt::print(stderr,
-                           "{:>22}  start {:4} calls {:7} triangles  widest {:4} calls {:7} triangles, of which "
-                           "shadows {:4} calls {:7} triangles{}\n",
+                           "{:>22}  start {:4} calls {:7} triangles  worst frame {:4} calls {:7} triangles  views {:4} "
+                           "calls {:7} triangles  shadows {:4} calls {:7} triangles{}\n",
                            fmt::format("{}/{}", level, checkpoint), seen.start.calls, seen.start.triangles,
-                           seen.widest().calls, seen.widest().triangles, seen.shadows.calls, seen.shadows.triangles,
-                           isOver ? "  OVER" : "");
-                most.calls = std::max(most.calls, seen.widest().calls);
-                most.triangles = std::max(most.triangles, seen.widest().triangles);
+                           seen.worst.calls, seen.worst.triangles, seen.views.calls, seen.views.triangles,
+                           seen.shadows.calls, seen.shadows.triangles, seen.isOver() ? "  OVER" : "");
+                most.calls = std::max(most.calls, seen.worst.calls);
+                most.triangles = std::max(most.triangles, seen.worst.triangles);
             }
         }
         state.counters["mostDrawCalls"] = most.calls;
