@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 #include "game/core/checkpoints/StageCheckpoint.h"
 #include "game/effects/portals/PortalSwitcher.h"
@@ -143,6 +144,40 @@ TEST_F(Doorway, FromInsideTheQuayIsSeenOnlyThroughTheDoors)
     const Screenshot awayBare = WithoutRoom();
     for (const Side eye : kEyes)
         EXPECT_TRUE(Differs(away.AtPoint(chart, eye), awayBare.AtPoint(chart, eye)));
+}
+
+TEST_F(Doorway, FromInsideTheRoomsWallsKeepTheOutsideFromBeingDrawnButNotThroughTheDoors)
+{
+    Travel("Harbour", "Return");
+    OpenDoors();
+    ASSERT_TRUE(player.WalkTo(At({0, 1.2f, 2})));
+    Object& occluders = Find("Sea door/Occluders");
+    ASSERT_TRUE(occluders.isActiveSelf());
+    const auto withoutOccluders = [&](const auto& take) {
+        occluders.SetActive(false);
+        Step();
+        const auto taken = take();
+        occluders.SetActive(true);
+        Step();
+        return taken;
+    };
+
+    // Through the open doors the quay is drawn as it would be without them.
+    Look({0, 2.4f, 0});
+    const Screenshot out;
+    const Screenshot outUnoccluded = withoutOccluders([] { return Screenshot(); });
+    for (const Side eye : kEyes) {
+        int differing = 0;
+        for (float x = -0.85f; x < 0.9f; x += 0.1f)
+            for (float y = 1.25f; y < 3.6f; y += 0.1f)
+                differing += Differs(out.AtPoint(At({x, y, 0}), eye), outUnoccluded.AtPoint(At({x, y, 0}), eye));
+        EXPECT_LE(differing, 2);
+    }
+
+    // Facing the wall on the sea's side, what stands on the quay behind it is not drawn.
+    Look({-7, 2.4f, 5});
+    const auto calls = [] { return (Screenshot(), Graphics::Get().lastFrame().views.calls); };
+    EXPECT_LT(calls(), withoutOccluders(calls) * 3 / 4);
 }
 
 TEST_F(Doorway, ThePlayerOpensADoorWalksInAndComesBackOut)
