@@ -156,7 +156,7 @@ TEST_F(Doorway, FromInsideTheRoomsWallsKeepTheOutsideFromBeingDrawnButNotThrough
     const auto withoutOccluders = [&](const auto& take) {
         occluders.SetActive(false);
         Step();
-        const auto taken = take();
+        auto taken = take();
         occluders.SetActive(true);
         Step();
         return taken;
@@ -168,9 +168,12 @@ TEST_F(Doorway, FromInsideTheRoomsWallsKeepTheOutsideFromBeingDrawnButNotThrough
     const Screenshot outUnoccluded = withoutOccluders([] { return Screenshot(); });
     for (const Side eye : kEyes) {
         int differing = 0;
-        for (float x = -0.85f; x < 0.9f; x += 0.1f)
-            for (float y = 1.25f; y < 3.6f; y += 0.1f)
-                differing += Differs(out.AtPoint(At({x, y, 0}), eye), outUnoccluded.AtPoint(At({x, y, 0}), eye));
+        // Points a tenth of a metre apart over the opening, 1.8 m wide and 2.4 m high.
+        for (int column = 0; column < 18; ++column)
+            for (int row = 0; row < 24; ++row) {
+                const Vec3 seen = At({-0.85f + 0.1f * float(column), 1.25f + 0.1f * float(row), 0});
+                differing += Differs(out.AtPoint(seen, eye), outUnoccluded.AtPoint(seen, eye));
+            }
         EXPECT_LE(differing, 2);
     }
 
