@@ -432,6 +432,11 @@ TEST_F(GettingAboutAtADesk, TheWheelPullsTheDrawerOutAndPushesItInFromBesideTheC
     };
     Turn(-6);
     EXPECT_NEAR(drawer.GetNormalizedValue(), 0, 0.01f) << "it was not pulled all the way out";
+    desk->input.Release(DeskKey::Grab);
+    StepSeconds(1);
+    EXPECT_TRUE(Find<Interaction>("Workshop/Cabinet/Drawer").isInteractionComplete()) << "it did not stay open";
+    desk->input.Press(DeskKey::Grab);
+    StepSeconds(0.5f);
     Turn(2);
     EXPECT_NEAR(drawer.GetNormalizedValue(), 0.5f, 0.05f) << "two notches are not half of its travel";
     Turn(4);
