@@ -283,11 +283,12 @@ void DeskHand::Move(Vec3 goal, float aimDistance, float seconds)
         return;
 
     // It aims at the crosshair, so that a beam or a shot lands there. What it was given it turns so that the thing's
-    // own line runs there from its nose.
+    // own line runs there from its nose. A hand that points turns there at once: a click on a menu, made just as the
+    // mouse came onto a button, is on that button.
     const Vec3 crosshair = Ahead(std::max(aimDistance, _local.position.z + kRest.z));
     const Vec3 from = _given ? _local * _given->position : _local.position;
     const Quat aim = LookRotation(crosshair - from) * Euler(_wrist.y, 0, -_wrist.x);
-    _local.rotation = Slerp(_local.rotation, _given ? aim * Inverse(_given->rotation) : aim, share);
+    _local.rotation = Slerp(_local.rotation, _given ? aim * Inverse(_given->rotation) : aim, _pointing ? 1 : share);
 }
 
 }
