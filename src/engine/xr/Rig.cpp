@@ -1,6 +1,7 @@
 #include "engine/xr/Rig.h"
 
 #include "engine/Engine.h"
+#include "engine/scene/Transform.h"
 #include "engine/xr/PoseTracker.h"
 #include "engine/xr/ScriptedDriver.h"
 
@@ -64,6 +65,12 @@ Vec2 Rig::navigationAxes() const
 void Rig::Vibrate(Hand hand, float strength, float seconds)
 {
     _driver->Vibrate(hand, Clamp01(strength), std::max(seconds, 0.f));
+}
+
+void Rig::Guide(Hand hand, Vec3 way, Vec2 room)
+{
+    const Transform* space = _headTransform ? _headTransform->parent() : nullptr;
+    _driver->Guide(hand, space ? space->InverseTransformDirection(way) : way, room);
 }
 
 void Rig::setFoveation(FoveationLevel level)

@@ -16,6 +16,10 @@ public:
     virtual void Poll(RigState& state) = 0;
 
     virtual void Vibrate(Hand, float /*strength*/, float /*seconds*/) {}
+
+    /// As Rig::Guide says, but with `way` in the space of the play area.
+    virtual void Guide(Hand, Vec3 /*way*/, Vec2 /*room*/) {}
+
     virtual void SetFoveation(FoveationLevel) {}
 };
 

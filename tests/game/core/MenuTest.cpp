@@ -455,8 +455,14 @@ TEST_F(Menus, TheMouseWorksTheMenusAtADesk)
         }
     };
 
+    // A quick click, pressed and let go between two frames, in the frame in which the mouse comes onto the button.
     lookAt(std::string(kTitle) + "New game");
-    tap(DeskKey::Grab);
+    desk->input.mouse = {0, -100};
+    Step(5);
+    desk->input.mouse = {0, 100};
+    desk->input.Press(DeskKey::Grab);
+    desk->input.Release(DeskKey::Grab);
+    StepSeconds(0.3f);
     ASSERT_EQ(ArrivalFromTitle(), "Harbour/Start");
 
     ASSERT_TRUE(StepUntil([] { return !FadeSystem::instance()->isFading(); }));

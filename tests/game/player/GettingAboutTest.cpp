@@ -9,6 +9,7 @@
 #include "game/text/StringDatabase.h"
 #include "support/GameTest.h"
 #include "support/Workshop.h"
+#include "toolkit/controllables/ArtificialControllable.h"
 #include "toolkit/grab/InteractGrab.h"
 
 namespace qel {
@@ -405,6 +406,42 @@ TEST_F(GettingAboutAtADesk, TheFuseIsTakenAndKeptInTheHandInSlowFramesAndPutInIt
         engine().Step(Time::kLongestFrame);
     EXPECT_FALSE(InteractGrab::Of(Hand::Right)->grabbedObject());
     EXPECT_LT(Distance(fuse.position(), socket), 0.03f) << "it was not taken by the socket";
+}
+
+TEST_F(GettingAboutAtADesk, TheWheelPullsTheDrawerOutAndPushesItInFromBesideTheCabinet)
+{
+    const Workshop workshop(player);
+    auto& drawer = Find<ArtificialSlider>("Workshop/Cabinet/Drawer");
+    drawer.setLocked(false);
+    const Vec3 side = workshop.Part("").right();
+    WalkTo(Horizontal(workshop.At("Cabinet")) - side * 0.75f + workshop.outwards() * 0.3f);
+    LookAt(workshop.At("Cabinet/Drawer", {0, 0, -0.29f}));
+    ASSERT_GT(Dot(Normalised(Horizontal(PlayerRig::headset()->forward())), side), 0.8f)
+        << "the drawer does not run across the view";
+
+    desk->input.Press(DeskKey::Grab);
+    StepSeconds(0.5f);
+    const auto Turn = [&](float notches) {
+        for (int notch = 0; notch < int(std::abs(notches)); ++notch) {
+            desk->input.wheel = notches > 0 ? 1 : -1;
+            StepSeconds(0.15f);
+        }
+        StepSeconds(0.5f);
+        EXPECT_EQ(InteractGrab::Of(Hand::Right)->grabbedObject(), &drawer.GetControlInteractableObject())
+            << "the hand slipped off";
+    };
+    Turn(-6);
+    EXPECT_NEAR(drawer.GetNormalizedValue(), 0, 0.01f) << "it was not pulled all the way out";
+    desk->input.Release(DeskKey::Grab);
+    StepSeconds(1);
+    EXPECT_TRUE(Find<Interaction>("Workshop/Cabinet/Drawer").isInteractionComplete()) << "it did not stay open";
+    desk->input.Press(DeskKey::Grab);
+    StepSeconds(0.5f);
+    Turn(2);
+    EXPECT_NEAR(drawer.GetNormalizedValue(), 0.5f, 0.05f) << "two notches are not half of its travel";
+    Turn(4);
+    EXPECT_NEAR(drawer.GetNormalizedValue(), 1, 0.01f) << "it was not pushed all the way in";
+    desk->input.Release(DeskKey::Grab);
 }
 
 /// Where the multi-tool's beam leaves it, in its own space.

@@ -52,6 +52,7 @@ void DeskHand::Work(const Pose& view, const Sight& sight, const DeskInput& input
     _stepTime += seconds;
     ++_framesInStep;
     Stretch(input.wheel);
+    _guide.reset();
     Decide(sight, input);
     MindHold(seconds);
 
@@ -71,6 +72,7 @@ void DeskHand::Wait(const Pose& view, float seconds)
 {
     _pointing = _wantsUse = _trigger = false;
     _given.reset();
+    _guide.reset();
     if (_step == Step::Dragging)
         Enter(Step::Keeping);
     MindHold(seconds);
@@ -203,12 +205,30 @@ void DeskHand::Stretch(float notches)
 {
     if (notches == 0)
         return;
+    if (_guide && isGripping())
+        return Slide(notches, *_guide);
     const Vec3 from = _stretched ? *_place : Ahead(_local.position.z);
     const float length = Length(from) + notches * kNotch;
 
     // Drawn all the way in, an open hand goes back to minding itself.
     _stretched = length >= kNearest || _step != Step::Open;
     _place = _stretched ? std::optional(Normalised(from) * Clamp(length, kNearest, Sight::kReach)) : std::nullopt;
+}
+
+/// A drawer or a lever goes its own way, which may run across the line of sight, and a hand that reached along that
+/// line would soon slip off it. The wheel moves the hand the way that the thing goes instead, further along the line of
+/// sight or back as the wheel turns, and no further than the thing can follow.
+void DeskHand::Slide(float notches, const Guided& guide)
+{
+    const Vec3 place = _place.value_or(_local.position);
+    const Vec3 way = Inverse(_view.rotation) * guide.way;
+    const float wanted = notches * kNotch * (way.z >= 0 ? 1.f : -1.f);
+
+    // Where the hand is now, the thing is held; it may still be on its way to a place further on.
+    const float ahead = Dot(place - _local.position, way);
+    const float along = Clamp(ahead + wanted, -guide.room.x, guide.room.y);
+    _place = place + way * (along - ahead);
+    _stretched = true;
 }
 
 /// The game may have refused the thing, or taken it away (to a belt, say). The hand should not stay closed on nothing.
@@ -263,11 +283,12 @@ void DeskHand::Move(Vec3 goal, float aimDistance, float seconds)
         return;
 
     // It aims at the crosshair, so that a beam or a shot lands there. What it was given it turns so that the thing's
-    // own line runs there from its nose.
+    // own line runs there from its nose. A hand that points turns there at once: a click on a menu, made just as the
+    // mouse came onto a button, is on that button.
     const Vec3 crosshair = Ahead(std::max(aimDistance, _local.position.z + kRest.z));
     const Vec3 from = _given ? _local * _given->position : _local.position;
     const Quat aim = LookRotation(crosshair - from) * Euler(_wrist.y, 0, -_wrist.x);
-    _local.rotation = Slerp(_local.rotation, _given ? aim * Inverse(_given->rotation) : aim, share);
+    _local.rotation = Slerp(_local.rotation, _given ? aim * Inverse(_given->rotation) : aim, _pointing ? 1 : share);
 }
 
 }

@@ -24,6 +24,10 @@ public:
     /// Takes over from the other hand without moving what it holds.
     void Resume(const Pose& view);
 
+    /// What it holds can go only one way from here, and so far back and on, until the next frame: see Rig::Guide. The
+    /// wheel then moves the hand that way, as far as the thing can go.
+    void Guide(Vec3 way, Vec2 room) { _guide = Guided{way, room}; }
+
     /// x rolls it and y tilts it, until it next lets go.
     void TurnWrist(Vec2 degrees);
     Vec2 wrist() const { return _wrist; }
@@ -39,6 +43,11 @@ public:
     bool isOpen() const { return _step == Step::Open; }
 
 private:
+    struct Guided {
+        Vec3 way;  ///< In the space of the play area.
+        Vec2 room;
+    };
+
     enum class Step {
         Open,
         Reaching,
@@ -57,6 +66,7 @@ private:
     void FollowPutAt();
     bool isLettingGo() const;
     void Stretch(float notches);
+    void Slide(float notches, const Guided& guide);
     void MindHold(float seconds);
 
     Vec3 RestPlace() const;
@@ -72,6 +82,7 @@ private:
     Vec3 _putAt;                 ///< Where what it holds is being put down.
     Vec3 _heldAt;                ///< The middle of what it holds, in the hand's own space.
     std::optional<Pose> _given;  ///< The nose of what it was given, in the hand's own space.
+    std::optional<Guided> _guide;
     Ref<Collider> _thing;
     float _stepTime = 0;
     int _framesInStep = 0;

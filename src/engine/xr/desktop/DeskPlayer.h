@@ -10,6 +10,7 @@ class DeskPlayer final : public RigDriver {
 public:
     void Begin(RigState& state) override;
     void Poll(RigState& state) override;
+    void Guide(Hand hand, Vec3 way, Vec2 room) override { _hands[hand].Guide(way, room); }
 
     /// Whether a click would reach for something.
     bool seesHandyThing() const { return _seesHandyThing; }

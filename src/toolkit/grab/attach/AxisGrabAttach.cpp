@@ -1,5 +1,6 @@
 #include "toolkit/grab/attach/AxisGrabAttach.h"
 
+#include "engine/xr/Rig.h"
 #include "toolkit/grab/InteractGrab.h"
 
 namespace qel {
@@ -94,6 +95,32 @@ void AxisGrabAttach::FollowHand()
     _speed = Lerp(_speed, (_value - from) / Time::delta(), 1 - std::exp(-Time::delta() / kSpeedSmoothingSeconds));
 }
 
+/// Tells the rig which way the hand can move the object from where it holds it, and how far, for a hand that cannot
+/// feel the way, as at a desk.
+void AxisGrabAttach::ShowWay() const
+{
+    // Following the hand may have handed it on to another control.
+    const std::optional<Hand> side = hand() ? hand()->hand() : std::nullopt;
+    if (locked || _glide || !side)
+        return;
+
+    // How the held point moves for a small change of value, in the parent's space.
+    const float change = (isLimited() && limits.y > limits.x ? limits.y - limits.x : 360.f) * 0.001f;
+    const Transform* parent = transform().parent();
+    const Vec3 held = parent ? parent->InverseTransformPoint(heldPoint()) : heldPoint();
+    const Vec3 moved = PoseAt(_value + change) * (Inverse(PoseAt(_value)) * held);
+    const Vec3 step = moved - held;
+
+    // A key turns with the wrist, and not as the hand moves.
+    if (Length(step) < 1e-6f || HandTravel(_handPose, {_handPose.position + step, _handPose.rotation}) <= 0)
+        return;
+    const Vec3 way = parent ? parent->TransformVector(step) : step;
+    const float metresPerUnit = Length(way) / change;
+    const Vec2 room = isLimited() ? glm::max(Vec2(_value - limits.x, limits.y - _value) * metresPerUnit, Vec2())
+                                  : Vec2(std::numeric_limits<float>::infinity());
+    Rig::Get().Guide(*side, Normalised(way), room);
+}
+
 void AxisGrabAttach::Coast()
 {
     const float wanted = _value + _speed * Time::delta();
@@ -111,9 +138,10 @@ void AxisGrabAttach::OnFrame()
     if (Time::delta() == 0)
         return;
 
-    if (KeepHold())
+    if (KeepHold()) {
         FollowHand();
-    else if (_speed != 0)
+        ShowWay();
+    } else if (_speed != 0)
         Coast();
 
     if (_glide) {

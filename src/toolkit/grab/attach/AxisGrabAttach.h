@@ -62,6 +62,7 @@ private:
 
     Pose HandPose() const;
     void FollowHand();
+    void ShowWay() const;
     void Coast();
     void Apply(float value);
 

@@ -56,7 +56,7 @@ void DRELK_BaseGrabAttach::TakeHold()
 
 bool DRELK_BaseGrabAttach::KeepHold() const
 {
-    if (_hand && Distance(transform().TransformPoint(_heldAt), _hand->attachPoint().position()) > detachDistance)
+    if (_hand && Distance(heldPoint(), _hand->attachPoint().position()) > detachDistance)
         _hand->ForceRelease();
     return bool(_hand);
 }

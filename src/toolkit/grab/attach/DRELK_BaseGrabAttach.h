@@ -35,6 +35,9 @@ protected:
     /// Notes the point of the object that the hand is at.
     void TakeHold();
 
+    /// That point, in the world.
+    Vec3 heldPoint() const { return transform().TransformPoint(_heldAt); }
+
     /// Makes the hand let go if it has got too far from that point. False then, and while it is not held.
     bool KeepHold() const;
 
