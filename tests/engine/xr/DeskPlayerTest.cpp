@@ -247,5 +247,30 @@ TEST_F(AtTheRack, AFixedBoardAloneIsStillHandyButFarFromTheTool)
     EXPECT_NEAR(Find("Hand").transform().position().z, 1.49f, 0.02f);
 }
 
+/// A cabinet's carcass and the thin wall beside its drawer, as one fixed thing, in front of the player.
+class AtACabinet : public EngineTest {
+protected:
+    AtACabinet()
+    {
+        engine();
+        Rig::Get().SetDriver(player);
+        Load(R"({ "name": "Area", "children": [
+              { "name": "Head", "components": { "PoseTracker": {} } },
+              { "name": "Hand", "components": { "PoseTracker": { "device": "RightHand" },
+                                                "SphereCollider": { "radius": 0.05, "trigger": true } } }] },
+            { "name": "Cabinet", "position": [0, 1, 1.2],
+              "components": { "BoxCollider": [{ "centre": [0, -0.3, 0], "size": [0.7, 0.58, 0.5] },
+                                               { "centre": [0, 0.65, 0], "size": [0.03, 0.2, 0.5] }] } })");
+        StepSeconds(0.5f);
+    }
+
+    std::shared_ptr<DeskPlayer> player = std::make_shared<DeskPlayer>();
+};
+
+TEST_F(AtACabinet, ItsThinSideIsPartOfTheCabinetAndNoHandle)
+{
+    EXPECT_FALSE(player->seesHandyThing()) << "the crosshair is on the thin wall";
+}
+
 }
 }

@@ -42,9 +42,15 @@ const Transform* Player()
     return body ? &body->transform() : space;
 }
 
+/// A solid part is as big as the whole of the thing that it is part of: the thin side of a cabinet is no handle.
 bool IsSmall(const Collider& collider)
 {
-    const Vec3 size = collider.bounds().size();
+    Bounds bounds = collider.bounds();
+    if (!collider.isTrigger())
+        for (const Collider* part : collider.object().GetComponents<Collider>())
+            if (part->isEnabled() && !part->isTrigger())
+                bounds.Encapsulate(part->bounds());
+    const Vec3 size = bounds.size();
     return std::max({size.x, size.y, size.z}) <= kLargestHandySize;
 }
 
