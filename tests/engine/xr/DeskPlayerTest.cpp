@@ -83,6 +83,19 @@ TEST_F(AtTheDesk, OneClickTakesAThingAndTheNextPutsItDown)
     EXPECT_LT(Length(Rig::Get().previous(Hand::Right).velocity), 0.1f);
 }
 
+TEST_F(AtTheDesk, WithAThingInHandTheCrosshairMarksASocketInReachButNotAWall)
+{
+    TakeBall();
+    Load(R"({ "name": "Socket", "position": [10, 1.65, -1],
+              "components": { "SphereCollider": { "radius": 0.08, "trigger": true } } })");
+    Turn(90);
+    EXPECT_TRUE(player->seesHandyThing());
+
+    Find("Socket").SetActive(false);
+    Step();
+    EXPECT_FALSE(player->seesHandyThing()) << "the crosshair is on the wall behind";
+}
+
 TEST_F(AtTheDesk, TheCrosshairTellsAThingOutOfReachFromOneInReach)
 {
     Find("Area").transform().setPosition({7, 0, 0});

@@ -400,6 +400,7 @@ TEST_F(GettingAboutAtADesk, TheFuseIsTakenAndKeptInTheHandInSlowFramesAndPutInIt
     desk->input.Release(DeskKey::TurnWrist);
     const Vec3 socket = workshop.At("Fuse box/Socket");
     LookAt(socket);
+    EXPECT_TRUE(desk->seesHandyThing()) << "the crosshair does not mark the socket";
     desk->input.Press(DeskKey::Grab);
     desk->input.Release(DeskKey::Grab);
     for (int frame = 0; frame < int(2 / Time::kLongestFrame); ++frame)

@@ -71,7 +71,10 @@ void DeskPlayer::MoveHands(float seconds)
     const Sight sight = _sighting.Look(view, given ? given->thing.get() : hand.held());
     hand.Work(view, sight, input, seconds, given);
     _hands[Other(_active)].Wait(head(), seconds);
-    _seesHandyThing = sight.isHandy && !hand.isGripping();
+    // With a loose thing in hand, a socket in reach is where a click would put it.
+    const Collider* held = hand.held();
+    const bool putsIn = held && IsLoose(*held) && sight.isInReach() && sight.collider->isTrigger();
+    _seesHandyThing = sight.isHandy && (!hand.isGripping() || putsIn);
     _seesThingOutOfReach = sight.isOutOfReach && !hand.isGripping();
 }
 

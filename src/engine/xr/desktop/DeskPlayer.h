@@ -12,7 +12,7 @@ public:
     void Poll(RigState& state) override;
     void Guide(Hand hand, Vec3 way, Vec2 room) override { _hands[hand].Guide(way, room); }
 
-    /// Whether a click would reach for something.
+    /// Whether a click would reach for something, or put what the hand holds into a socket.
     bool seesHandyThing() const { return _seesHandyThing; }
 
     /// Whether the crosshair is on such a thing that is too far away to take.

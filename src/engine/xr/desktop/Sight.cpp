@@ -62,7 +62,10 @@ Sight Sighting::Look(const Pose& view, const Collider* held)
     const Ray ray{eye.position, eye.rotation * kForward};
 
     // While the game is paused a hand only points.
-    const Sight sight = Time::scale() > 0 ? LookAtColliders(ray, held) : Sight();
+    Sight sight = Time::scale() > 0 ? LookAtColliders(ray, held) : Sight();
+    if (Time::scale() > 0 && held && IsLoose(*held))
+        if (const std::optional<Sight> socket = LookForSocket(ray, sight.collider ? sight.distance : kRange, *held))
+            sight = *socket;
     const auto menu = Interface::Get().Raycast(ray, sight.collider ? sight.distance - kPlateThickness : kRange);
     return menu ? Sight{.distance = menu->distance} : sight;
 }
@@ -95,6 +98,20 @@ std::optional<Sight> Sighting::LookBeside(const Ray& ray, float distance, const 
         return std::nullopt;
     // As deep as the point that the sphere touched, which lies off the line.
     return Sight{hit->collider, Dot(hit->point - ray.origin, ray.direction), true};
+}
+
+/// What a hand holds can go into a socket: a small trigger before what the line meets, on whatever layer it lies, as
+/// sockets are often kept out of the way of rays.
+std::optional<Sight> Sighting::LookForSocket(const Ray& ray, float before, const Collider& held)
+{
+    Physics::RaycastAll(ray, std::min(before, Sight::kReach), {.layers = LayerMask::All(), .except = Player()}, _hits);
+    for (const RayHit& hit : _hits) {
+        const Collider& collider = *hit.collider;
+        const bool isHeld = held.body() && collider.transform().IsChildOf(held.body()->transform());
+        if (collider.isTrigger() && IsSmall(collider) && !isHeld)
+            return Sight{hit.collider, hit.distance, true};
+    }
+    return std::nullopt;
 }
 
 std::optional<Carried> CarriedBy(Hand hand)

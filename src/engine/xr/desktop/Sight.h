@@ -31,6 +31,7 @@ public:
 private:
     Sight LookAtColliders(const Ray& ray, const Collider* held);
     std::optional<Sight> LookBeside(const Ray& ray, float distance, const Collider* held) const;
+    std::optional<Sight> LookForSocket(const Ray& ray, float before, const Collider& held);
 
     std::vector<RayHit> _hits;
 };
