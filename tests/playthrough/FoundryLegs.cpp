@@ -32,8 +32,8 @@ void WinTheFight(Road& road)
     road.player.LetGo();
 }
 
-/// Out through the shutter in the north wall, once it has risen.
-void LeaveByTheShutter(Road& road)
+/// Out through the shutter in the north wall, once it has risen, and into the cage behind it, which goes down.
+void LeaveByTheCage(Road& road)
 {
     ScriptedPlayer& player = road.player;
     ASSERT_TRUE(player.WalkTo({-6.4f, 0, 35.9f}));
@@ -44,7 +44,9 @@ void LeaveByTheShutter(Road& road)
     player.LookAt({0.25f, 1.5f, 52});
     player.Wait(1.5f);  // while the shutter rises
     WalkInLegs(road, {0.25f, 0, 51});
-    ASSERT_TRUE(player.WalkTo({0.25f, 0, 54.2f}));
+    ASSERT_TRUE(player.WalkTo({0.25f, 0, 52.6f}));
+    player.LookAt({0.25f, 1.5f, 56});
+    player.PushStick({0, 0.6f}, 1.5f);  // in, until the ride takes the stick
 }
 
 }
@@ -56,7 +58,7 @@ std::vector<Road::Leg> FoundryLegs()
         {"Foundry/Fight",
          [](Road& road) {
              ASSERT_NO_FATAL_FAILURE(WinTheFight(road));
-             ASSERT_NO_FATAL_FAILURE(LeaveByTheShutter(road));
+             ASSERT_NO_FATAL_FAILURE(LeaveByTheCage(road));
              road.ReachCheckpoint("Vault/Start");
          }},
     };

@@ -8,6 +8,8 @@
 #include "game/effects/FadeSystem.h"
 #include "game/effects/video/VaskVideoPlayer.h"
 #include "game/enemies/health/HealthBar.h"
+#include "game/player/SwitchHandAliases.h"
+#include "game/player/followers/RigFollowers.h"
 #include "support/GameTest.h"
 #include "support/Screenshot.h"
 #include "toolkit/controllables/DRELK_ArtificialRotator.h"
@@ -94,6 +96,52 @@ TEST_F(FoundryClips, TheFoundrysExitShutterShakesThePanOffTheRunwayInOnePiece)
     EXPECT_LT(pan.position().y, 0.5f) << "on the floor";
     EXPECT_NEAR(Distance(pan.position(), hanger.position()), apart, 0.05f) << "welded";
     EXPECT_LT(Distance(Horizontal(pan.position()), Horizontal(hung)), 2.5f) << "by the east wall, out of the way";
+}
+
+TEST_F(FoundryClips, TheCageCarriesThePlayerDownTheShaftAndTheVaultBeginsWithThePlayerFree)
+{
+    Boot("Foundry");
+    Travel("Foundry", "Fight");
+    for (std::string_view name : {"Arena/Robot", "Arena/Shooter 1", "Arena/Shooter 2"})
+        Find<HealthBar>(name).Kill(nullptr);
+    ASSERT_TRUE(StepUntil([&] { return Find("Exit/Lamp/Clear").isActiveInHierarchy(); }, 5));
+    StepSeconds(1.5f);
+    for (const Vec3& place : {Vec3(-6.4f, 0, 35.9f), Vec3(-6.4f, 0, 44), Vec3(0.25f, 0, 47), Vec3(0.25f, 0, 52.6f)})
+        ASSERT_TRUE(player.WalkTo(place)) << "stuck at z " << player.feet().z;
+    player.LookAt({0.25f, 1.5f, 56});
+    player.PushStick({0, 0.6f}, 1.5f);
+
+    const Ref<CameraTrack> track = Find<CameraTrack>("Exit/Cage");
+    const SwitchHandAliases& hands = *SwitchHandAliases::instance();
+    ASSERT_TRUE(StepUntil([&] { return track->isEnabled(); }, 3)) << "the ride never began";
+    EXPECT_LT(Find("Exit/Cage/Gate").transform().localPosition().y, 0.05f) << "the gate is shut";
+    EXPECT_GT(tint().a, 0.99f) << "the play area is taken in a blink";
+    EXPECT_FALSE(hands.movementEnable() || hands.turnEnable());
+
+    // It rides on the cage's floor, down and never sideways, until the view is dark and the level goes.
+    const Vec3 top = track->transform().position();
+    float drift = 0;
+    float seen = 0;
+    float dark = 0;
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            if (!track || !track->isEnabled())
+                return true;
+            const Vec3 cage = track->transform().position();
+            drift = std::max(drift, Length(PlayerRig::playArea()->position() - cage));
+            EXPECT_NEAR(Length(Horizontal(cage - top)), 0, 0.001f);
+            (tint().a < 1 ? seen : dark) = top.y - cage.y;
+            return false;
+        },
+        10));
+    EXPECT_LT(drift, 0.01f) << "metres off the cage's floor";
+    EXPECT_GT(seen, 2) << "metres seen going down";
+    EXPECT_GT(dark, seen) << "still going down as the view goes dark";
+
+    EXPECT_EQ(Arrival(), "Vault/Start");
+    EXPECT_LT(Length(Horizontal(player.feet() - Find("Checkpoints/Start").transform().position())), 0.2f);
+    EXPECT_TRUE(hands.movementEnable() && hands.turnEnable());
+    EXPECT_TRUE(player.WalkTo({0, 0, -3.6f}, 3)) << "walks on from the start";
 }
 
 }
