@@ -52,6 +52,16 @@ TEST_F(Components, KeepRotationsAndSizes)
     EXPECT_EQ(Find<Rectangle>("Alone").size(), Vec2(1, 2));
 }
 
+TEST_F(Components, AStillBodyKeptSquareUnderATurnedParentFallsAsleep)
+{
+    // Its pose comes back from the physics through the parent's turn, rounded but no less square.
+    Load(R"({ "name": "Furnace", "rotation": [0, 90, 0], "children": [{ "name": "Housing", "rotation": [0, 180, 0],
+              "children": [{ "name": "Cap", "components": { "RigidBody": { "gravity": false }, "BoxCollider": {},
+                                                            "ClearRotation": {} } }] }] })");
+    StepSeconds(1);
+    EXPECT_TRUE(Find<RigidBody>("Cap").isSleeping());
+}
+
 TEST_F(Components, ANewChildIsNormalised)
 {
     Load(R"({ "name": "Stand", "position": [1, 2, 3], "rotation": [0, 45, 0],

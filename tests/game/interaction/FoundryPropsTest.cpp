@@ -16,17 +16,26 @@ protected:
 TEST_F(FoundryProps, TheBellowsButtonFansTheFurnaceForAsLongAsItIsHeldIn)
 {
     EXPECT_EQ(Find<Label>("Hall/Cupola 1/Bellows plaque/Name").text(), "Bellows");
-    const Transform& button = Find("Hall/Cupola 1/Bellows button").transform();
+    const Transform& button = Find("Hall/Cupola 1/Bellows housing/Bellows button").transform();
     const Light& glow = Find<Light>("Hall/Cupola 1/Glow");
     const Vec3 front = button.position() - button.forward() * 0.3f;
     ASSERT_TRUE(player.WalkTo(Horizontal(front) - button.forward() * 0.3f));
     const float resting = glow.intensity;
 
     player.Reach(front);
-    player.Reach(button.position() + button.forward() * 0.01f, ScriptedPlayer::kMainHand, 1);
-    player.Wait(0.3f);
-    EXPECT_GT(Find<DRELK_BaseControllable>("Hall/Cupola 1/Bellows button").GetNormalizedValue(), 0.8f);
+    // The hand goes on past where the button stops, and holds there, and the solver gives way sideways.
+    const Pose start = player.handPose();
+    const Vec3 pressed = button.position() + button.forward() * 0.01f;
+    float twist = 0;
+    player.Move(
+        [&](float t) {
+            twist = std::max(twist, Angle(button.localRotation(), Quat()));
+            return Pose{Lerp(start.position, pressed, std::min(1.3f * t, 1.f)), start.rotation};
+        },
+        1.3f);
+    EXPECT_GT(Find<DRELK_BaseControllable>("Hall/Cupola 1/Bellows housing/Bellows button").GetNormalizedValue(), 0.8f);
     EXPECT_GT(glow.intensity, resting + 3);
+    EXPECT_LT(twist, 1) << "it turned in its housing";
 
     player.Reach(front);
     player.Wait(0.5f);

@@ -96,6 +96,31 @@ TEST_F(PumphouseProps, ItsLanternSwingsOnItsHookAndItsSluiceRoarsAsItIsRaised)
     EXPECT_GE(ScriptedPlayer::driver().TakePulses().size(), 3u) << "the gate should tick in the hand as it rises";
 }
 
+TEST_F(PumphouseProps, TheSluiceGateStaysSquareInItsFrameWhenABookIsShovedAgainstIt)
+{
+    const Transform& book = Find("Keepsakes/Logbook").transform();
+    for (const Vec3& place : {Vec3(2.5f, 0, 2.2f), Horizontal(book.position()) - Vec3(0.7f, 0, 0)})
+        ASSERT_TRUE(player.WalkTo(place));
+    player.Grab(book.position() + kUp * 0.03f);
+    player.Reach(player.feet() + Vec3(0.3f, 1.3f, 0.2f));
+    for (const Vec3& place : {Vec3(2.15f, 0, 6), Vec3(5.2f, 0, 6.9f)})
+        ASSERT_TRUE(player.WalkTo(place));
+
+    // Into a corner of the gate, and scrubbed across it.
+    const Transform& gate = Find("Sluice/Gate").transform();
+    const Pose start = player.handPose();
+    const Vec3 corner = gate.TransformPoint({0.15f, 0.4f, 0}) + start.position - book.position();
+    float twist = 0;
+    player.Move(
+        [&](float t) {
+            twist = std::max(twist, Angle(gate.localRotation(), Quat()));
+            const Vec3 shove = corner + gate.forward() * 0.1f * t + gate.right() * 0.1f * std::sin(t * 10);
+            return Pose{Lerp(start.position, shove, std::min(1.f, 3 * t)), start.rotation};
+        },
+        2);
+    EXPECT_LT(twist, 1) << "it turned in its frame";
+}
+
 TEST_F(PumphouseProps, ACoinHeldOverThePoorBoxShowsWhereItGoesAndIsTakenWhenLetGo)
 {
     ASSERT_TRUE(player.WalkTo({-4.2f, 0, -1}));

@@ -4,10 +4,17 @@
 #include "game/core/components/Beside.h"
 
 namespace qel {
+namespace {
+
+/// In degrees: far less than can be seen, and far more than the rounding of a pose that the physics has put back
+/// through a turned parent. Writing that rounding away each frame would keep a body from ever falling asleep.
+constexpr float kSquareEnough = 0.01f;
+
+}
 
 void ClearRotation::OnFrame()
 {
-    if (transform().localRotation() != Quat())
+    if (Angle(transform().localRotation(), Quat()) > kSquareEnough)
         transform().setLocalRotation(Quat());
 }
 
