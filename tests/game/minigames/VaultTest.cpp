@@ -2,6 +2,7 @@
 #include "engine/xr/desktop/DeskPlayer.h"
 #include "game/enemies/health/HealthBar.h"
 #include "game/enemies/statues/OstrelTholl.h"
+#include "game/player/SwitchHandAliases.h"
 #include "game/player/followers/Crosshair.h"
 #include "support/GameTest.h"
 #include "toolkit/rig/PlayerRig.h"
@@ -87,7 +88,8 @@ TEST_F(Vault, TheStatueGameIsWonByWatchingTheSuitsWhileCrankingTheGenerator)
 TEST_F(Vault, TheHeadsetsReticleRestsOnWhatIsLookedAtAndTrailsATurnButTheDeskHasItsOwnSight)
 {
     EnterTheVault();
-    EXPECT_TRUE(WasLogged("Enabled config: Touch"));
+    // Only those who teleport with buttons alone keep the lagging one.
+    SwitchHandAliases::instance()->OnHardwareChanged(SDK_PlayStationVRInput::Controller::Move);
     const Object* shown = PlayerRig::handObject(Hand::Right)->FindChild("Head reticle/Dot");
     ASSERT_TRUE(shown && shown->isActiveInHierarchy());
     const Transform& dot = shown->transform();
@@ -113,7 +115,7 @@ TEST_F(Vault, TheHeadsetsReticleRestsOnWhatIsLookedAtAndTrailsATurnButTheDeskHas
     Rig::Get().SetDriver(std::make_shared<DeskPlayer>());
     StepSeconds(0.5f);
     EXPECT_TRUE(WasLogged("Enabled config: Desk"));
-    for (const SmoothedCrosshair* reticle : FindComponents<SmoothedCrosshair>(Inactive::Include))
+    for (const Reticle* reticle : FindComponents<Reticle>(Inactive::Include))
         EXPECT_FALSE(reticle->isActiveAndEnabled()) << reticle->object().DebugName();
     Quit();
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Gameobject destroyed!")));

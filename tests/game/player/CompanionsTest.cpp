@@ -1,4 +1,6 @@
 #include "engine/render/MeshRenderer.h"
+#include "game/player/SwitchHandAliases.h"
+#include "game/player/followers/Crosshair.h"
 #include "game/player/hands/HapticsParameters.h"
 #include "game/player/pointers/PointerAimHighlight.h"
 #include "support/GameTest.h"
@@ -75,6 +77,62 @@ TEST_F(Companions, ReticlesAndFollowersKeepToThePlayerOnARide)
     EXPECT_THAT(PositionOf("Reticle"), Near(Vec3(10, 2, 3), 0.01f));
     EXPECT_THAT(PositionOf("Halo"), Near(Vec3(10, 2.5f, 0), 0.001f));
     EXPECT_THAT(PositionOf("Ring"), Near(player.handPose(Hand::Left).position, 0.1f));
+}
+
+TEST_F(Companions, WhoWalksWithTheStickSeesASteadyReticleAndEverySchemeInAHeadsetOne)
+{
+    Load(R"({ "name": "Wall", "scale": [20, 20, 0.2], "components": { "BoxCollider": {} } })");
+    const Transform& head = *PlayerRig::headset();
+    Transform& wall = Find("Wall").transform();
+    const auto dot = [&](const char* reticle) -> const Transform& {
+        const Object* found = PlayerRig::handObject(Hand::Right)->FindChild(std::string(reticle) + "/Dot");
+        return found && found->isActiveInHierarchy() ? found->transform() : throw std::runtime_error(reticle);
+    };
+    const auto offCentre = [&](const Transform& seen) {
+        return Angle(seen.position() - head.position(), head.forward());
+    };
+    const auto across = [&](const Transform& seen) {
+        return Angle(seen.TransformPoint({-32, 0, 0}) - head.position(),
+                     seen.TransformPoint({32, 0, 0}) - head.position());
+    };
+
+    // The walker's reticle holds still in view as the head turns, at the depth of the wall ahead.
+    EXPECT_TRUE(WasLogged("Enabled config: Touch"));
+    const Transform& steady = dot("Steady reticle");
+    float size = 0;
+    for (const auto& [ahead, distance] : {std::pair(kForward, 3.f), {Vec3(1, 0, 1), 6.f}, {Vec3(-1, 0.3f, 1), 1.5f}}) {
+        const Vec3 towards = Normalised(ahead);
+        wall.setPose({head.position() + towards * distance, LookRotation(towards)});
+        player.LookAt(head.position() + towards);
+        EXPECT_LT(offCentre(steady), 0.1f) << "right after the turn";
+        EXPECT_NEAR(Distance(steady.position(), head.position()), distance - 0.1f, 0.01f);
+        size = size ? size : across(steady);
+        EXPECT_NEAR(across(steady), size, 0.01f) << "at " << distance << " m";
+    }
+
+    // The lagging one, for those who only teleport, comes to rest as large.
+    SwitchHandAliases::instance()->OnHardwareChanged(SDK_PlayStationVRInput::Controller::Move);
+    StepSeconds(2);
+    EXPECT_LT(offCentre(dot("Head reticle")), 1);
+    EXPECT_NEAR(across(dot("Head reticle")), size, 0.02f);
+
+    // One reticle in each headset scheme, none at the desk.
+    const auto shown = [] {
+        std::string kinds;
+        for (const Reticle* reticle : FindComponents<Reticle>())
+            if (reticle->isActiveAndEnabled())
+                kinds += dynamic_cast<const Crosshair*>(reticle) ? "steady " : "lagging ";
+        return kinds;
+    };
+    EXPECT_EQ(shown(), "lagging ");
+    SwitchHandAliases::instance()->OnHardwareChanged(SDK_PlayStationVRInput::Controller::DualShock4);
+    EXPECT_EQ(shown(), "steady ");
+    for (const ControllerModel model : {ControllerModel::ViveWand, ControllerModel::Index, ControllerModel::ViveCosmos,
+                                        ControllerModel::ViveWave, ControllerModel::Touch, ControllerModel::Desk}) {
+        player.driver().controllerModel = model;
+        Step();
+        EXPECT_EQ(shown(), model == ControllerModel::Desk ? "" : "steady ") << int(model);
+    }
 }
 
 TEST_F(Companions, AHeadThatGoesOnFromADoorIntoTheWallIsFadedAndRewound)
