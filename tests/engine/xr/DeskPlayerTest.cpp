@@ -214,24 +214,33 @@ TEST_F(AtTheDesk, AHandOpensWhenTheGameTakesItsThingToTheBelt)
     EXPECT_TRUE(StepUntil([&] { return !grips(); }, 1));
 }
 
-/// A thin tool that hangs in front of its board, as on a rack.
-class AtTheRack : public EngineTest {
+/// The player at the origin of an unturned play area, before the things that a test puts there.
+class InFrontOf : public EngineTest {
 protected:
-    AtTheRack()
+    explicit InFrontOf(std::string_view things)
     {
         engine();
         Rig::Get().SetDriver(player);
-        Load(R"({ "name": "Area", "children": [
+        Load(std::string(R"({ "name": "Area", "children": [
               { "name": "Head", "components": { "PoseTracker": {} } },
               { "name": "Hand", "components": { "PoseTracker": { "device": "RightHand" },
-                                                "SphereCollider": { "radius": 0.05, "trigger": true } } }] },
-            { "name": "Board", "position": [0, 1.65, 1.5], "components": { "BoxCollider": { "size": [0.46, 0.34, 0.025] } } },
-            { "name": "Tool", "position": [0, 1.6, 1.4],
-              "components": { "BoxCollider": { "size": [0.03, 0.13, 0.05] }, "RigidBody": { "kinematic": true } } })");
+                                                "SphereCollider": { "radius": 0.05, "trigger": true } } }] }, )") +
+             std::string(things));
         StepSeconds(0.5f);
     }
 
     std::shared_ptr<DeskPlayer> player = std::make_shared<DeskPlayer>();
+};
+
+/// A thin tool that hangs in front of its board, as on a rack.
+class AtTheRack : public InFrontOf {
+protected:
+    AtTheRack()
+        : InFrontOf(
+              R"({ "name": "Board", "position": [0, 1.65, 1.5], "components": { "BoxCollider": { "size": [0.46, 0.34, 0.025] } } },
+            { "name": "Tool", "position": [0, 1.6, 1.4],
+              "components": { "BoxCollider": { "size": [0.03, 0.13, 0.05] }, "RigidBody": { "kinematic": true } } })")
+    {}
 };
 
 TEST_F(AtTheRack, ACrosshairJustBesideAThinThingReachesForItAndNotTheBoard)
@@ -260,24 +269,14 @@ TEST_F(AtTheRack, AFixedBoardAloneIsStillHandyButFarFromTheTool)
     EXPECT_NEAR(Find("Hand").transform().position().z, 1.49f, 0.02f);
 }
 
-/// A cabinet's carcass and the thin wall beside its drawer, as one fixed thing, in front of the player.
-class AtACabinet : public EngineTest {
+/// A cabinet's carcass and the thin wall beside its drawer, as one fixed thing.
+class AtACabinet : public InFrontOf {
 protected:
     AtACabinet()
-    {
-        engine();
-        Rig::Get().SetDriver(player);
-        Load(R"({ "name": "Area", "children": [
-              { "name": "Head", "components": { "PoseTracker": {} } },
-              { "name": "Hand", "components": { "PoseTracker": { "device": "RightHand" },
-                                                "SphereCollider": { "radius": 0.05, "trigger": true } } }] },
-            { "name": "Cabinet", "position": [0, 1, 1.2],
+        : InFrontOf(R"({ "name": "Cabinet", "position": [0, 1, 1.2],
               "components": { "BoxCollider": [{ "centre": [0, -0.3, 0], "size": [0.7, 0.58, 0.5] },
-                                               { "centre": [0, 0.65, 0], "size": [0.03, 0.2, 0.5] }] } })");
-        StepSeconds(0.5f);
-    }
-
-    std::shared_ptr<DeskPlayer> player = std::make_shared<DeskPlayer>();
+                                               { "centre": [0, 0.65, 0], "size": [0.03, 0.2, 0.5] }] } })")
+    {}
 };
 
 TEST_F(AtACabinet, ItsThinSideIsPartOfTheCabinetAndNoHandle)
