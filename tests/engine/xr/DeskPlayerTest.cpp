@@ -96,6 +96,21 @@ TEST_F(AtTheDesk, WithAThingInHandTheCrosshairMarksASocketInReachButNotAWall)
     EXPECT_FALSE(player->seesHandyThing()) << "the crosshair is on the wall behind";
 }
 
+TEST_F(AtTheDesk, AThingGivenToTheOpenHandIsNotTakenIntoASocket)
+{
+    // The game hangs the ball below the open hand, as the belt does with a tool.
+    Find<RigidBody>("Ball").setKinematic(true);
+    Find("Ball").transform().SetParent(&Find("Hand").transform());
+    Find("Ball").transform().setLocalPosition({0, -0.05f, 0.1f});
+    Load(R"({ "name": "Socket", "layer": "Ignore Raycast", "position": [10, 1.65, -1],
+              "components": { "SphereCollider": { "radius": 0.08, "trigger": true } } })");
+    Turn(90);
+    EXPECT_FALSE(player->seesHandyThing());
+
+    Tap(DeskKey::Grab);
+    EXPECT_FALSE(StepUntil([&] { return grips(); }, 0.5f)) << "the hand closed on the socket";
+}
+
 TEST_F(AtTheDesk, TheCrosshairTellsAThingOutOfReachFromOneInReach)
 {
     Find("Area").transform().setPosition({7, 0, 0});

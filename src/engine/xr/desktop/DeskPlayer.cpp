@@ -68,13 +68,15 @@ void DeskPlayer::MoveHands(float seconds)
     }
     DeskHand& hand = _hands[_active];
     const std::optional<Carried> given = hand.isOpen() ? CarriedBy(_active) : std::nullopt;
-    const Sight sight = _sighting.Look(view, given ? given->thing.get() : hand.held());
+    // With a loose thing in its grip, a socket in reach is where a click would put it. What the game gave an open hand
+    // is not put down by a click.
+    const Collider* held = hand.held();
+    const bool putsIn = held && IsLoose(*held);
+    const Sight sight = _sighting.Look(view, given ? given->thing.get() : held, putsIn);
     hand.Work(view, sight, input, seconds, given);
     _hands[Other(_active)].Wait(head(), seconds);
-    // With a loose thing in hand, a socket in reach is where a click would put it.
-    const Collider* held = hand.held();
-    const bool putsIn = held && IsLoose(*held) && sight.isInReach() && sight.collider->isTrigger();
-    _seesHandyThing = sight.isHandy && (!hand.isGripping() || putsIn);
+    const bool intoSocket = putsIn && sight.isInReach() && sight.collider->isTrigger();
+    _seesHandyThing = sight.isHandy && (!hand.isGripping() || intoSocket);
     _seesThingOutOfReach = sight.isOutOfReach && !hand.isGripping();
 }
 

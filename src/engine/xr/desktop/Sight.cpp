@@ -56,14 +56,14 @@ bool IsSmall(const Collider& collider)
 
 }
 
-Sight Sighting::Look(const Pose& view, const Collider* held)
+Sight Sighting::Look(const Pose& view, const Collider* held, bool putsIn)
 {
     const Pose eye = InWorld(view);
     const Ray ray{eye.position, eye.rotation * kForward};
 
     // While the game is paused a hand only points.
     Sight sight = Time::scale() > 0 ? LookAtColliders(ray, held) : Sight();
-    if (Time::scale() > 0 && held && IsLoose(*held))
+    if (Time::scale() > 0 && putsIn && held)
         if (const std::optional<Sight> socket = LookForSocket(ray, sight.collider ? sight.distance : kRange, *held))
             sight = *socket;
     const auto menu = Interface::Get().Raycast(ray, sight.collider ? sight.distance - kPlateThickness : kRange);

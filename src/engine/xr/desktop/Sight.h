@@ -25,8 +25,9 @@ struct Sight {
 /// Looks from the rig's head into the world, past the player and what they hold.
 class Sighting {
 public:
-    /// `view` is in the space of the play area.
-    Sight Look(const Pose& view, const Collider* held);
+    /// `view` is in the space of the play area. `putsIn`: the hand grips a loose thing, which a click would put into a
+    /// socket, so that one is looked for too.
+    Sight Look(const Pose& view, const Collider* held, bool putsIn);
 
 private:
     Sight LookAtColliders(const Ray& ray, const Collider* held);
