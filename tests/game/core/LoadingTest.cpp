@@ -6,6 +6,7 @@
 #include "game/core/loading/LoadGameScene.h"
 #include "game/core/state/GameState.h"
 #include "game/debug/DebugMenu.h"
+#include "game/player/followers/RigFollowers.h"
 #include "support/GameTest.h"
 
 namespace qel {
@@ -89,6 +90,17 @@ TEST_F(Loading, KeepsTheSpinnerTurningWhileTimeStandsStill)
     EXPECT_NE(Find<Image>("Spinner").sprite, first);
     StepSeconds(0.75f);
     EXPECT_EQ(Find<Image>("Spinner").sprite, first);
+}
+
+TEST_F(Loading, TheLoadingScreenTakesThePlayAreaOffTheRideItIsOn)
+{
+    Boot();
+    Load(R"({ "name": "Parked", "components": { "CameraTrack": { "enabled": false } } },
+            { "name": "Riding", "components": { "CameraTrack": {} } })");
+    Step();
+    loader().SetLoadingScreenVisible(true);
+    Step();
+    EXPECT_FALSE(Find<CameraTrack>("Riding").isEnabled());
 }
 
 TEST_F(Loading, RedirectsALevelThatCannotBeLoaded)

@@ -269,8 +269,9 @@ void LoadGameScene::OnFrame()
     }
 
     if (std::exchange(_needsShowLoadScreen, false)) {
-        if (auto* track = FindComponent<CameraTrack>())
-            track->setEnabled(false);
+        const std::vector<CameraTrack*> tracks = FindComponents<CameraTrack>();
+        if (const auto riding = std::ranges::find_if(tracks, &CameraTrack::isEnabled); riding != tracks.end())
+            (*riding)->setEnabled(false);
         if (_loadingRoot)
             _loadingRoot->object().SetActive(true);
     }
