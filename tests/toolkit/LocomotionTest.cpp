@@ -51,6 +51,19 @@ TEST_F(Locomotion, TheBodyStopsAtAWallAndCanWalkAlongItAndAway)
     EXPECT_EQ(CountAllocations([&] { player.PushStick({0, -1}, 0.5f); }), 0);
 }
 
+TEST_F(Locomotion, AWalkAtASlantToAWallGoesOnBesideItUntilACorner)
+{
+    constexpr std::string_view kSide =
+        R"({ "name": "Side", "template": "test/Block", "position": [1.6, 1.5, 0], "scale": [0.2, 3, 2] })";
+    Start(fmt::format("{}, {}", kWall, kSide));
+    player.LookAt({1, 1.6f, 1.6f});
+    player.PushStick({0, 1}, 1);
+    EXPECT_NEAR(player.feet().z, 0.77f, 0.04f);
+    EXPECT_GT(player.feet().x, 0.6f) << "the part of each step along the wall is taken";
+    player.PushStick({0, 1}, 1);
+    EXPECT_THAT(player.feet(), Near(Vec3(1.27f, 0, 0.77f), 0.04f)) << "and none where the side wall meets it";
+}
+
 TEST_F(Locomotion, TurningLeavesTheHeadWhereItIsAndNarrowsTheView)
 {
     Start(R"({ "components": { "TunnelOverlay": {} } })");

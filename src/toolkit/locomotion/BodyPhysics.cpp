@@ -169,16 +169,26 @@ void BodyPhysics::OnPhysicsStep()
     }
 }
 
-bool BodyPhysics::CanMove(Vec3 step) const
+Vec3 BodyPhysics::AllowedStep(Vec3 step) const
 {
     if (!_bodyCollider || !enableBodyCollisions || step == Vec3())
-        return true;
+        return step;
 
     // A little thinner than the body, because a cast does not see a wall that it starts in.
     const Vec3 centre = _bodyCollider->transform().TransformPoint(_bodyCollider->centre());
     const Vec3 spine = kUp * std::max(_bodyCollider->height() / 2 - bodyRadius, 0.f);
-    return !Physics::CapsuleCast(centre - spine, centre + spine, bodyRadius - kSkin, Normalised(step),
-                                 Length(step) + 2 * kSkin, {.triggers = Triggers::Ignore, .accepts = IsObstacle});
+    const auto obstacle = [&](Vec3 way) {
+        return Physics::CapsuleCast(centre - spine, centre + spine, bodyRadius - kSkin, Normalised(way),
+                                    Length(way) + 2 * kSkin, {.triggers = Triggers::Ignore, .accepts = IsObstacle});
+    };
+
+    const std::optional<RayHit> hit = obstacle(step);
+    if (!hit)
+        return step;
+    const Vec3 face = Normalised(Horizontal(hit->normal));
+    const Vec3 along = step - face * std::min(Dot(step, face), 0.f);
+    constexpr float kLeast = 1e-4f;  // Metres: a step straight at the face leaves nothing worth a cast.
+    return Length(along) > kLeast && !obstacle(along) ? along : Vec3();
 }
 
 void BodyPhysics::ListenToHands(bool listen)

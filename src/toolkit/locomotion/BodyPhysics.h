@@ -10,7 +10,7 @@ class InteractGrab;
 class RigidBody;
 
 /// The player's body: a rigid body on the play area, with a capsule from the head down to the knees and a thin foot
-/// below it. It falls, climbs what is lower than the knees, stops at what is higher, and is not pushed by what it
+/// below it. It falls, climbs what is lower than the knees, goes along what is higher, and is not pushed by what it
 /// holds.
 class BodyPhysics : public Component {
 public:
@@ -31,8 +31,10 @@ public:
     bool isOnGround() const { return _isOnGround; }
     bool isFalling() const { return _rigidBody && !_isOnGround; }
 
-    /// Whether the body can go that way without running into an obstacle.
-    bool CanMove(Vec3 step) const;
+    /// What of the step the body can take: all of it while the way is clear, and against an obstacle the part that
+    /// runs along the obstacle's face, so that a walk at a slant to a wall goes on beside it. Nothing where that is
+    /// blocked too, as in a corner.
+    Vec3 AllowedStep(Vec3 step) const;
 
     /// Puts the play area on the floor under the body, however far down that is.
     void ForceSnapToFloor();

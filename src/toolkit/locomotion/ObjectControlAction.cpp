@@ -43,8 +43,8 @@ void SlideAction::Process(const ObjectControlEvent& event)
 {
     setSliding(event.axis != 0);
     const Vec3 step = event.axisDirection * event.axis * _speed * Time::delta();
-    if (const BodyPhysics* body = BodyPhysics::current(); event.axis != 0 && (!body || body->CanMove(step)))
-        event.controlledObject.Translate(step);
+    if (const BodyPhysics* body = BodyPhysics::current(); event.axis != 0)
+        event.controlledObject.Translate(body ? body->AllowedStep(step) : step);
 }
 
 void RotateAction::Describe(TypeBuilder<RotateAction>& type)

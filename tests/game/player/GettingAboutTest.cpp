@@ -445,6 +445,18 @@ TEST_F(GettingAboutAtADesk, TheWheelPullsTheDrawerOutAndPushesItInFromBesideTheC
     desk->input.Release(DeskKey::Grab);
 }
 
+TEST_F(GettingAboutAtADesk, TheDoorIsWalkedToStraightFromBeforeTheOpenDrawer)
+{
+    const Workshop workshop(player);
+    auto& drawer = Find<ArtificialSlider>("Workshop/Cabinet/Drawer");
+    drawer.setLocked(false);
+    drawer.SetValue(-0.32f);
+    StepSeconds(0.5f);
+    ASSERT_NEAR(drawer.GetNormalizedValue(), 0, 0.01f);
+    WalkTo(Horizontal(workshop.At("Safe")) + workshop.outwards() * 0.6f);
+    WalkTo(Horizontal(workshop.At("Doorway")) + workshop.outwards() * 0.3f);
+}
+
 /// Where the multi-tool's beam leaves it, in its own space.
 constexpr Vec3 kBeamFrom{0, 0.066f, 0.16f};
 

@@ -49,8 +49,8 @@ void VaskSlideObjectControlAction::Move(Transform& controlled, const Transform& 
     setSliding(std::abs(currentSpeed) > (listenOnAxis() == StickAxis::X ? 0.01f : 0.05f));
     const Vec3 step = Normalised(Horizontal(direction)) * currentSpeed * factor * Time::delta();
     const BodyPhysics* body = bodyPhysics ? bodyPhysics.get() : BodyPhysics::current();
-    if (step != Vec3() && (!body || body->CanMove(step)))
-        controlled.Translate(step);
+    if (step != Vec3())
+        controlled.Translate(body ? body->AllowedStep(step) : step);
 }
 
 void VaskSlideObjectControlAction::Halt()
