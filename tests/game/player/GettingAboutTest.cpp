@@ -453,6 +453,7 @@ TEST_F(GettingAboutAtADesk, TheDoorIsWalkedToStraightFromBeforeTheOpenDrawer)
     drawer.SetValue(-0.32f);
     StepSeconds(0.5f);
     ASSERT_NEAR(drawer.GetNormalizedValue(), 0, 0.01f);
+    workshop.Part("Safe/Door").setLocalEulerAngles({0, 110, 0});
     WalkTo(Horizontal(workshop.At("Safe")) + workshop.outwards() * 0.6f);
     WalkTo(Horizontal(workshop.At("Doorway")) + workshop.outwards() * 0.3f);
 }
