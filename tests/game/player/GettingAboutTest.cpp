@@ -445,7 +445,7 @@ TEST_F(GettingAboutAtADesk, TheWheelPullsTheDrawerOutAndPushesItInFromBesideTheC
     desk->input.Release(DeskKey::Grab);
 }
 
-TEST_F(GettingAboutAtADesk, TheDoorIsWalkedToStraightFromBeforeTheOpenDrawer)
+TEST_F(GettingAboutAtADesk, TheDoorIsWalkedToStraightFromBeforeTheOpenDrawerAndSafe)
 {
     const Workshop workshop(player);
     auto& drawer = Find<ArtificialSlider>("Workshop/Cabinet/Drawer");

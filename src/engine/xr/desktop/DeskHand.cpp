@@ -5,7 +5,7 @@ namespace {
 
 // Places are the right hand's, in metres from the eye.
 constexpr Vec3 kRest(0.2f, -0.2f, 0.45f);
-constexpr Vec3 kHover(0.05f, -0.06f, -0.12f);  ///< From the thing: clear of it and of the crosshair.
+constexpr Vec3 kHover(0.08f, -0.1f, -0.1f);  ///< From the thing: below it and to the side, clear of the crosshair.
 constexpr float kNearest = 0.25f;
 constexpr float kNotch = 0.08f;
 constexpr float kTouchDepth = 0.01f;
