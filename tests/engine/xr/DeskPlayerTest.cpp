@@ -176,6 +176,18 @@ TEST_F(AtTheDesk, AHeldButtonDragsAndTheWheelSetsTheDepth)
     EXPECT_FALSE(grips());
 }
 
+TEST_F(AtTheDesk, TheWheelTakesWhatIsCarriedFurtherOutBesideTheCrosshairRatherThanInFrontOfIt)
+{
+    TakeBall();
+    const Vec3 eye = Find("Head").transform().position();
+    const Vec3 before = hand() - eye;
+    player->input.wheel = 3;
+    StepSeconds(0.5f);
+    const Vec3 after = hand() - eye;
+    EXPECT_LT(Angle(before, after), 1) << "it left its line from the eye";
+    EXPECT_NEAR(Length(after) - Length(before), 0.24f, 0.02f);
+}
+
 TEST_F(AtTheDesk, AClickOnNothingPullsTheTriggerAtTheCrosshair)
 {
     Turn(90);

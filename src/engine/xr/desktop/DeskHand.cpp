@@ -207,7 +207,9 @@ void DeskHand::Stretch(float notches)
         return;
     if (_guide && isGripping())
         return Slide(notches, *_guide);
-    const Vec3 from = _stretched ? *_place : Ahead(_local.position.z);
+    // An open hand reaches out along the line of sight, for what the crosshair is on. What is held goes out along its
+    // own line from the eye, and so stays beside the crosshair rather than coming in front of what it is aimed at.
+    const Vec3 from = _stretched ? *_place : isGripping() ? _local.position : Ahead(_local.position.z);
     const float length = Length(from) + notches * kNotch;
 
     // Drawn all the way in, an open hand goes back to minding itself.
