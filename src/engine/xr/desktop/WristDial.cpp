@@ -10,7 +10,8 @@
 namespace qel {
 namespace {
 
-constexpr Vec3 kPlace(0, -0.045f, 0.5f);  ///< From the eye, just under the crosshair.
+/// From the eye, well under the crosshair, so as to leave clear what is aimed at.
+constexpr Vec3 kPlace(0, -0.15f, 0.5f);
 
 }
 
