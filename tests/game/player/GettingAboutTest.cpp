@@ -461,6 +461,14 @@ TEST_F(GettingAboutAtADesk, TheDoorIsWalkedToStraightFromBeforeTheOpenDrawerAndS
 /// Where the multi-tool's beam leaves it, in its own space.
 constexpr Vec3 kBeamFrom{0, 0.066f, 0.16f};
 
+TEST_F(GettingAboutAtADesk, AFloorTileIsWalkedOnAndNotOfferedToTheHand)
+{
+    Travel("Pumphouse", "Grid");
+    StepSeconds(1);
+    LookAt(Find("Floor grid/Tile A2").transform().position());
+    EXPECT_FALSE(desk->seesHandyThing());
+}
+
 TEST_F(GettingAboutAtADesk, TheToolIsDrawnFromTheBeltAndWorksTheTargetAtTheCrosshair)
 {
     Travel("Harbour", "Workbench");
