@@ -311,5 +311,34 @@ TEST_F(AtACabinet, ItsThinSideIsPartOfTheCabinetAndNoHandle)
     EXPECT_FALSE(player->seesHandyThing()) << "the crosshair is on the thin wall";
 }
 
+/// The player on a lift's plate, with a crate on a lift of its own in front of them.
+class OnALift : public InFrontOf {
+protected:
+    OnALift()
+        : InFrontOf(R"({ "name": "Plate", "position": [0, -0.05, 0],
+              "components": { "BoxCollider": { "size": [1.8, 0.1, 1.8] }, "RigidBody": { "kinematic": true } } },
+            { "name": "Crate", "position": [0, 0.2, 1.2],
+              "components": { "BoxCollider": { "size": [0.4, 0.4, 0.4] }, "RigidBody": { "kinematic": true } } })")
+    {}
+
+    /// Straight ahead, down by as much as that place lies below the eye.
+    void LookAt(Vec3 place)
+    {
+        const Vec3 to = place - Find("Head").transform().position();
+        const float down = Degrees(std::atan2(-to.y, Length(Horizontal(to))));
+        player->input.mouse.y = (down - std::exchange(_down, down)) * 10;
+        Step();
+    }
+
+    float _down = 0;
+};
+
+TEST_F(OnALift, WhatThePlayerStandsOnIsFloorButAThingThatMovesBesideItIsHandy)
+{
+    LookAt({0, 0, 0.5f});
+    EXPECT_FALSE(player->seesHandyThing()) << "the plate underfoot was offered to the hand";
+    LookAt({0, 0.4f, 1.2f});
+    EXPECT_TRUE(player->seesHandyThing());
+}
 }
 }

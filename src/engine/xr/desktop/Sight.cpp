@@ -12,6 +12,9 @@ namespace {
 constexpr float kRange = 50;
 constexpr float kLargestHandySize = 0.7f;
 
+/// How far below the eye the floor is looked for.
+constexpr float kFloorDepth = 2.5f;
+
 /// Beyond this a thing out of reach is not worth a sign: it is part of the view.
 constexpr float kFarthestShown = 6;
 
@@ -61,8 +64,13 @@ Sight Sighting::Look(const Pose& view, const Collider* held, bool putsIn)
     const Pose eye = InWorld(view);
     const Ray ray{eye.position, eye.rotation * kForward};
 
+    // What the player stands on is floor, though it may move as a lift does.
+    const std::optional<RayHit> floor =
+        Physics::Raycast({eye.position, -kUp}, kFloorDepth, {.triggers = Triggers::Ignore, .except = Player()});
+    const RigidBody* floorBody = floor ? floor->collider->body() : nullptr;
+
     // While the game is paused a hand only points.
-    Sight sight = Time::scale() > 0 ? LookAtColliders(ray, held) : Sight();
+    Sight sight = Time::scale() > 0 ? LookAtColliders(ray, held, floorBody) : Sight();
     if (Time::scale() > 0 && putsIn && held)
         if (const std::optional<Sight> socket = LookForSocket(ray, sight.collider ? sight.distance : kRange, *held))
             sight = *socket;
@@ -70,7 +78,7 @@ Sight Sighting::Look(const Pose& view, const Collider* held, bool putsIn)
     return menu ? Sight{.distance = menu->distance} : sight;
 }
 
-Sight Sighting::LookAtColliders(const Ray& ray, const Collider* held)
+Sight Sighting::LookAtColliders(const Ray& ray, const Collider* held, const RigidBody* floor)
 {
     Physics::RaycastAll(ray, kRange, {.except = Player()}, _hits);
     for (const RayHit& hit : _hits) {
@@ -78,10 +86,11 @@ Sight Sighting::LookAtColliders(const Ray& ray, const Collider* held)
         const bool isHeld = held && held->body() && collider.transform().IsChildOf(held->body()->transform());
         if (isHeld || (collider.isTrigger() && !IsSmall(collider)))
             continue;
-        if (!collider.body() && hit.distance <= Sight::kReach + kAimSlack)
-            if (const std::optional<Sight> beside = LookBeside(ray, hit.distance, held))
+        const bool isFloor = collider.body() && collider.body() == floor;
+        if ((!collider.body() || isFloor) && hit.distance <= Sight::kReach + kAimSlack)
+            if (const std::optional<Sight> beside = LookBeside(ray, hit.distance, held, floor))
                 return *beside;
-        const bool handy = collider.body() || IsSmall(collider);
+        const bool handy = !isFloor && (collider.body() || IsSmall(collider));
         const bool inReach = hit.distance <= Sight::kReach;
         return {hit.collider, hit.distance, inReach && handy, !inReach && handy && hit.distance <= kFarthestShown};
     }
@@ -89,12 +98,13 @@ Sight Sighting::LookAtColliders(const Ray& ray, const Collider* held)
 }
 
 /// A thing that moves, just beside the line to something fixed, is what the player meant.
-std::optional<Sight> Sighting::LookBeside(const Ray& ray, float distance, const Collider* held) const
+std::optional<Sight> Sighting::LookBeside(const Ray& ray, float distance, const Collider* held,
+                                          const RigidBody* floor) const
 {
     const std::optional<RayHit> hit =
         Physics::SphereCast(ray, kAimSlack, distance, {.triggers = Triggers::Ignore, .except = Player()});
     const RigidBody* body = hit ? hit->collider->body() : nullptr;
-    if (!body || (held && held->body() == body) || hit->distance > Sight::kReach)
+    if (!body || body == floor || (held && held->body() == body) || hit->distance > Sight::kReach)
         return std::nullopt;
     // As deep as the point that the sphere touched, which lies off the line.
     return Sight{hit->collider, Dot(hit->point - ray.origin, ray.direction), true};

@@ -30,8 +30,9 @@ public:
     Sight Look(const Pose& view, const Collider* held, bool putsIn);
 
 private:
-    Sight LookAtColliders(const Ray& ray, const Collider* held);
-    std::optional<Sight> LookBeside(const Ray& ray, float distance, const Collider* held) const;
+    /// `floor` is the body that the player stands on, if any.
+    Sight LookAtColliders(const Ray& ray, const Collider* held, const RigidBody* floor);
+    std::optional<Sight> LookBeside(const Ray& ray, float distance, const Collider* held, const RigidBody* floor) const;
     std::optional<Sight> LookForSocket(const Ray& ray, float before, const Collider& held);
 
     std::vector<RayHit> _hits;
