@@ -3,6 +3,8 @@
 #include "game/core/GlobalsManager.h"
 #include "game/core/checkpoints/StageCheckpoint.h"
 #include "game/core/save/SaveManager.h"
+#include "game/enemies/health/HealthBar.h"
+#include "game/enemies/weapons/PlayerWeaponFire.h"
 #include "game/interaction/Interaction.h"
 #include "game/player/SwitchHandAliases.h"
 #include "game/player/teleport/RotationalTeleportEnabler.h"
@@ -294,9 +296,9 @@ protected:
     }
 
     /// Moves the mouse until the crosshair is there.
-    void LookAt(Vec3 target)
+    void LookAt(Vec3 target, int frames = 40)
     {
-        for (int frame = 0; frame < 40; ++frame) {
+        for (int frame = 0; frame < frames; ++frame) {
             const Vec3 turn = EulerAngles(LookRotation(target - eyes())) - PlayerRig::headset()->eulerAngles();
             desk->input.mouse = Vec2(DeltaAngle(0, turn.y), DeltaAngle(0, turn.x)) * 3.f;
             Step();
@@ -499,6 +501,33 @@ TEST_F(GettingAboutAtADesk, TheToolIsDrawnFromTheBeltAndWorksTheTargetAtTheCross
         Hold(DeskKey::RightTwo, 0);
         EXPECT_FALSE(InteractGrab::Of(Hand::Right)->grabbedObject()) << "it went back to the belt";
     }
+}
+
+TEST_F(GettingAboutAtADesk, TheBlasterIsTakenFromTheRackAndHitsWhatTheCrosshairIsOn)
+{
+    Travel("Foundry", "Fight");
+    StepSeconds(0.5f);
+    LookAt(PositionOf("Arena/Blaster"));
+    ASSERT_TRUE(desk->seesHandyThing());
+    desk->input.Press(DeskKey::Grab);
+    desk->input.Release(DeskKey::Grab);
+    StepSeconds(0.5f);
+    ASSERT_TRUE(InteractGrab::Of(Hand::Right)->grabbedObject()) << "the hand did not take the blaster";
+
+    // The robot hovers about, and for a while a mould may stand in the way.
+    const HealthBar& robot = Find<HealthBar>("Arena/Robot");
+    const Transform& muzzle = FindComponent<PlayerWeaponFire>()->transform();
+    const float before = robot.hitPoints();
+    desk->input.Press(DeskKey::Use);
+    float worstAim = 0;
+    for (int frame = 0; frame < 4 * 72 && robot.hitPoints() == before; ++frame) {
+        LookAt(PositionOf("Arena/Robot/Core"), 1);
+        if (frame > 10)
+            worstAim = std::max(worstAim, Angle(muzzle.forward(), PositionOf("Arena/Robot/Core") - muzzle.position()));
+    }
+    desk->input.Release(DeskKey::Use);
+    EXPECT_LT(worstAim, 2) << "the blaster does not point where the crosshair is";
+    EXPECT_LT(robot.hitPoints(), before) << "four seconds of fire at the robot did not hit it";
 }
 
 }
