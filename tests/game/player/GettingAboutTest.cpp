@@ -10,6 +10,7 @@
 #include "game/player/teleport/RotationalTeleportEnabler.h"
 #include "game/text/StringDatabase.h"
 #include "support/GameTest.h"
+#include "support/MemoryGame.h"
 #include "support/Workshop.h"
 #include "toolkit/controllables/ArtificialControllable.h"
 #include "toolkit/grab/InteractGrab.h"
@@ -528,6 +529,92 @@ TEST_F(GettingAboutAtADesk, TheBlasterIsTakenFromTheRackAndHitsWhatTheCrosshairI
     desk->input.Release(DeskKey::Use);
     EXPECT_LT(worstAim, 2) << "the blaster does not point where the crosshair is";
     EXPECT_LT(robot.hitPoints(), before) << "four seconds of fire at the robot did not hit it";
+}
+
+TEST_F(GettingAboutAtADesk, TheMemoryGameIsWonByDraggingItsLeversUp)
+{
+    // The game begins where the player stands at its checkpoint, with the board in front.
+    Travel("Pumphouse", "Memory");
+    LookAt(PositionOf("Memory game/Board"), 10);
+    for (int round = 0; round < 3; ++round) {
+        const std::vector<int> sequence = WatchMemorySequence(player);
+        ASSERT_EQ(sequence.size(), size_t(round + 2)) << "round " << round;
+        for (const int control : sequence) {
+            const Transform& lever = MemoryLever(control);
+            LookAt(lever.TransformPoint({0, -0.17f, 0}));
+            ASSERT_TRUE(desk->seesHandyThing()) << "lever " << control;
+            desk->input.Press(DeskKey::Grab);
+            StepSeconds(0.3f);
+            for (int frame = 0; frame < 10; ++frame) {
+                desk->input.mouse = {0, -15};
+                Step();
+            }
+            desk->input.Release(DeskKey::Grab);
+            StepSeconds(0.5f);
+        }
+        StepSeconds(0.5f);
+    }
+    StepSeconds(1.5f);
+    EXPECT_TRUE(Find("Memory game/Done lamp").FindChild("Lit")->isActiveSelf()) << "the game was not won";
+}
+
+TEST_F(GettingAboutAtADesk, EachNotchOfTheWheelWindsAMirrorFurtherTheSameWay)
+{
+    Travel("Pumphouse", "Lenses");
+    StepSeconds(0.5f);
+    const Transform& head = Find("Light path/East mirror/Head").transform();
+    const Vec3 hub = PositionOf("Light path/East mirror/Head/Wheel");
+    WalkTo({0.8f, 0, 5.5f});
+    WalkTo(Horizontal(hub) + Vec3(0.4f, 0, -0.6f));
+    LookAt(hub - kForward * 0.2f);
+    desk->input.Press(DeskKey::Grab);
+    StepSeconds(0.3f);
+    const float from = head.localEulerAngles().y;
+    float turned = 0;
+    for (int notch = 1; notch <= 6; ++notch) {
+        desk->input.wheel = -1;
+        StepSeconds(0.15f);
+        const float now = DeltaAngle(from, head.localEulerAngles().y);
+        EXPECT_LT(now, turned - 10) << "notch " << notch << " did not wind it on";
+        turned = now;
+    }
+    desk->input.Release(DeskKey::Grab);
+}
+
+TEST_F(GettingAboutAtADesk, TheMirrorsAreWoundRoundByTheWheelAndLightTheWayOut)
+{
+    Travel("Pumphouse", "Lenses");
+    StepSeconds(0.5f);
+    // A player winds a wheel round until the beam falls where they want it: here, by as much as is known to work. Each
+    // notch turns it the same way, however far round it has gone.
+    const auto Turn = [&](const std::string& mirror, float degrees) {
+        SCOPED_TRACE(mirror);
+        const Transform& head = Find(mirror + "/Head").transform();
+        const Vec3 hub = PositionOf(mirror + "/Head/Wheel");
+        WalkTo(Horizontal(hub) + Vec3(0.4f, 0, -0.6f));
+        LookAt(hub - kForward * 0.2f);
+        ASSERT_TRUE(desk->seesHandyThing());
+        const float from = head.localEulerAngles().y;
+        desk->input.Press(DeskKey::Grab);
+        StepSeconds(0.3f);
+        // It clicks into place once let go, so the last notch need only come near.
+        for (int notch = 0; notch < 8 && std::abs(DeltaAngle(from, head.localEulerAngles().y)) < std::abs(degrees) - 10;
+             ++notch) {
+            desk->input.wheel = degrees > 0 ? 1.f : -1.f;
+            StepSeconds(0.15f);
+        }
+        desk->input.Release(DeskKey::Grab);
+        StepSeconds(0.5f);
+        EXPECT_NEAR(DeltaAngle(from, head.localEulerAngles().y), degrees, 8) << "the wheel did not turn as far";
+    };
+    WalkTo({0.8f, 0, 2});
+    Turn("Light path/First mirror", 64);
+    WalkTo({0.8f, 0, 2.5f});
+    WalkTo({0.8f, 0, 5.5f});
+    Turn("Light path/West mirror", 41);
+    Turn("Light path/East mirror", -48);
+    WalkTo({1, 0, 4.5f});
+    EXPECT_TRUE(StepUntil([&] { return Find("Hall/Exit/Lamp/Lit").isActiveSelf(); }, 6)) << "the way out did not open";
 }
 
 }

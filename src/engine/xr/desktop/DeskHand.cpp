@@ -104,6 +104,7 @@ void DeskHand::LetGo()
     Enter(Step::Open);
     _place.reset();
     _stretched = false;
+    _slideSense = 0;
     _thing = nullptr;
     _wrist = {};
 }
@@ -218,13 +219,17 @@ void DeskHand::Stretch(float notches)
 }
 
 /// A drawer or a lever goes its own way, which may run across the line of sight, and a hand that reached along that
-/// line would soon slip off it. The wheel moves the hand the way that the thing goes instead, further along the line of
-/// sight or back as the wheel turns, and no further than the thing can follow.
+/// line would soon slip off it. The wheel moves the hand the way that the thing goes instead, and no further than the
+/// thing can follow. The first notch pushes it away from the player or draws it in, as the wheel turns, and that sense
+/// then holds until the hand lets go: the way of a wheel or a crank turns across the line of sight as it goes round,
+/// and a hand that judged it afresh at each notch would turn it back and forth.
 void DeskHand::Slide(float notches, const Guided& guide)
 {
     const Vec3 place = _place.value_or(_local.position);
     const Vec3 way = Inverse(_view.rotation) * guide.way;
-    const float wanted = notches * kNotch * (way.z >= 0 ? 1.f : -1.f);
+    if (_slideSense == 0)
+        _slideSense = way.z >= 0 ? 1.f : -1.f;
+    const float wanted = notches * kNotch * _slideSense;
 
     // Where the hand is now, the thing is held; it may still be on its way to a place further on.
     const float ahead = Dot(place - _local.position, way);

@@ -87,7 +87,8 @@ private:
     float _stepTime = 0;
     int _framesInStep = 0;
     float _timeAtGoal = 0;
-    float _timeApart = 0;  ///< From the thing that it thinks it holds.
+    float _timeApart = 0;   ///< From the thing that it thinks it holds.
+    float _slideSense = 0;  ///< Which way along its guide a notch moves what it holds; 0 until the first.
     bool _keep = false;
     bool _putDown = false;    ///< It opened because what it held was put down.
     bool _stretched = false;  ///< The wheel has set `_place`.
