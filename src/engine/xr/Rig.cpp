@@ -67,10 +67,11 @@ void Rig::Vibrate(Hand hand, float strength, float seconds)
     _driver->Vibrate(hand, Clamp01(strength), std::max(seconds, 0.f));
 }
 
-void Rig::Guide(Hand hand, Vec3 way, Vec2 room)
+void Rig::Guide(Hand hand, Vec3 at, Vec3 way, Vec2 room)
 {
     const Transform* space = _headTransform ? _headTransform->parent() : nullptr;
-    _driver->Guide(hand, space ? space->InverseTransformDirection(way) : way, room);
+    _driver->Guide(hand, space ? space->InverseTransformPoint(at) : at,
+                   space ? space->InverseTransformDirection(way) : way, room);
 }
 
 void Rig::setFoveation(FoveationLevel level)

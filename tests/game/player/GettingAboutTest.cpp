@@ -558,6 +558,35 @@ TEST_F(GettingAboutAtADesk, TheMemoryGameIsWonByDraggingItsLeversUp)
     EXPECT_TRUE(Find("Memory game/Done lamp").FindChild("Lit")->isActiveSelf()) << "the game was not won";
 }
 
+TEST_F(GettingAboutAtADesk, ACrankKeptInHandIsWoundByTheWheelWhileThePlayerWatchesTheVault)
+{
+    Travel("Vault", "Lift");
+    StepSeconds(0.5f);
+    const Transform& crank = Find("Generator/Crank").transform();
+    const Vec3 vault(0, 1.5f, 9);
+    // The suits wake once the player on the lift has looked into the vault, past the hands at rest.
+    WalkTo({0, 0, 0});
+    LookAt(vault);
+    ASSERT_TRUE(StepUntil([&] { return Find("Statue game").isActiveInHierarchy(); }, 3));
+    LookAt(crank.TransformPoint({0.13f, 0.27f, 0}));
+    ASSERT_TRUE(desk->seesHandyThing());
+    Hold(DeskKey::Keep, 0);
+    ASSERT_TRUE(InteractGrab::Of(Hand::Right)->grabbedObject()) << "the hand did not take the crank";
+
+    // The head turns to the far end of the vault, and the hand stays on the handle. A wheel turned ten notches a
+    // second winds it fast enough to charge the generator.
+    LookAt(vault);
+    ASSERT_TRUE(InteractGrab::Of(Hand::Right)->grabbedObject()) << "looking away let go of the crank";
+    for (int notch = 0; notch < 60 && !Find("Generator/Charged").isActiveSelf(); ++notch) {
+        desk->input.wheel = 1;
+        StepSeconds(0.1f);
+    }
+    EXPECT_TRUE(Find("Generator/Charged").isActiveSelf()) << "the generator never charged";
+    EXPECT_LT(Angle(PlayerRig::headset()->forward(), vault - eyes()), 5) << "the player looked away from the vault";
+    Quit();
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Gameobject destroyed!")));
+}
+
 TEST_F(GettingAboutAtADesk, EachNotchOfTheWheelWindsAMirrorFurtherTheSameWay)
 {
     Travel("Pumphouse", "Lenses");

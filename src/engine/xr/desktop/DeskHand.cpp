@@ -30,6 +30,9 @@ constexpr Vec3 kThrowVelocity(0, 1.2f, 6.5f);
 /// How far the head turns, in degrees, before a waiting hand is drawn along.
 constexpr float kSlack = 50;
 
+/// Likewise for a hand that keeps hold of something fixed, as an arm holds a crank at one's side while one looks ahead.
+constexpr float kHoldingSlack = 90;
+
 Vec3 Mirrored(Vec3 place, Hand side)
 {
     return {side == Hand::Left ? -place.x : place.x, place.y, place.z};
@@ -47,7 +50,10 @@ DeskHand::DeskHand(Hand side) : _side(side), _local{RestPlace()} {}
 void DeskHand::Work(const Pose& view, const Sight& sight, const DeskInput& input, float seconds,
                     const std::optional<Carried>& given)
 {
-    _view = view;
+    // What is kept in hand and cannot come along stays where it is while the player looks about: the wheel still winds
+    // a crank that is no longer in sight.
+    const bool holdsFixed = _step == Step::Keeping && _thing && !IsLoose(*_thing);
+    _view = holdsFixed ? Pose{view.position, RotateTowards(view.rotation, _view.rotation, kHoldingSlack)} : view;
     _given = given && _step == Step::Open ? std::optional(given->nose) : std::nullopt;
     _stepTime += seconds;
     ++_framesInStep;
@@ -222,19 +228,25 @@ void DeskHand::Stretch(float notches)
 /// line would soon slip off it. The wheel moves the hand the way that the thing goes instead, and no further than the
 /// thing can follow. The first notch pushes it away from the player or draws it in, as the wheel turns, and that sense
 /// then holds until the hand lets go: the way of a wheel or a crank turns across the line of sight as it goes round,
-/// and a hand that judged it afresh at each notch would turn it back and forth.
+/// and a hand that judged it afresh at each notch would turn it back and forth. For the same reason each notch starts
+/// from where the thing is held, and not from where the last one sent the hand: sent straight on, notch after notch, a
+/// hand would wander outwards off a crank's handle.
 void DeskHand::Slide(float notches, const Guided& guide)
 {
-    const Vec3 place = _place.value_or(_local.position);
     const Vec3 way = Inverse(_view.rotation) * guide.way;
-    if (_slideSense == 0)
+    const Vec3 heldAt = Inverse(_view) * guide.at;
+    if (_slideSense == 0) {
         _slideSense = way.z >= 0 ? 1.f : -1.f;
-    const float wanted = notches * kNotch * _slideSense;
+        // Along the way, the hand goes by the held point, so that the thing goes as far as it can and no further.
+        const Vec3 offset = _local.position - heldAt;
+        _heldOffset = offset - way * Dot(offset, way);
+    }
+    const Vec3 from = heldAt + _heldOffset;
 
-    // Where the hand is now, the thing is held; it may still be on its way to a place further on.
-    const float ahead = Dot(place - _local.position, way);
-    const float along = Clamp(ahead + wanted, -guide.room.x, guide.room.y);
-    _place = place + way * (along - ahead);
+    // The hand may still be on its way to where earlier notches sent it.
+    const float ahead = _place ? Dot(*_place - from, way) : 0;
+    const float along = Clamp(ahead + notches * kNotch * _slideSense, -guide.room.x, guide.room.y);
+    _place = from + way * along;
     _stretched = true;
 }
 

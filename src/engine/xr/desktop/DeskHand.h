@@ -24,9 +24,9 @@ public:
     /// Takes over from the other hand without moving what it holds.
     void Resume(const Pose& view);
 
-    /// What it holds can go only one way from here, and so far back and on, until the next frame: see Rig::Guide. The
-    /// wheel then moves the hand that way, as far as the thing can go.
-    void Guide(Vec3 way, Vec2 room) { _guide = Guided{way, room}; }
+    /// What it holds, held at `at`, can go only one way from there, and so far back and on, until the next frame: see
+    /// Rig::Guide. The wheel then moves the hand that way, as far as the thing can go.
+    void Guide(Vec3 at, Vec3 way, Vec2 room) { _guide = Guided{at, way, room}; }
 
     /// x rolls it and y tilts it, until it next lets go.
     void TurnWrist(Vec2 degrees);
@@ -44,7 +44,8 @@ public:
 
 private:
     struct Guided {
-        Vec3 way;  ///< In the space of the play area.
+        Vec3 at;  ///< In the space of the play area, as is `way`.
+        Vec3 way;
         Vec2 room;
     };
 
@@ -89,6 +90,7 @@ private:
     float _timeAtGoal = 0;
     float _timeApart = 0;   ///< From the thing that it thinks it holds.
     float _slideSense = 0;  ///< Which way along its guide a notch moves what it holds; 0 until the first.
+    Vec3 _heldOffset;       ///< Of the hand from where it holds that, across its way, as it was at the first notch.
     bool _keep = false;
     bool _putDown = false;    ///< It opened because what it held was put down.
     bool _stretched = false;  ///< The wheel has set `_place`.

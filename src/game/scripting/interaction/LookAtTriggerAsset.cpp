@@ -45,7 +45,9 @@ bool LookAtTriggerBehaviour::isTargetInSight() const
 {
     if (!_headset)
         return false;
-    const auto hit = Physics::Raycast({_headset->position(), _headset->forward()}, asset()._sightDistance);
+    // A zone is not in the way of the eye: neither a room's trigger nor the sphere that tells where a hand is.
+    const QueryFilter filter{.triggers = _target && _target->isTrigger() ? Triggers::Hit : Triggers::Ignore};
+    const auto hit = Physics::Raycast({_headset->position(), _headset->forward()}, asset()._sightDistance, filter);
     return hit && hit->collider == _target;
 }
 
