@@ -316,7 +316,9 @@ class OnALift : public InFrontOf {
 protected:
     OnALift()
         : InFrontOf(R"({ "name": "Plate", "position": [0, -0.05, 0],
-              "components": { "BoxCollider": { "size": [1.8, 0.1, 1.8] }, "RigidBody": { "kinematic": true } } },
+              "components": { "BoxCollider": { "size": [1.8, 0.1, 1.8] }, "RigidBody": { "kinematic": true } },
+              "children": [{ "name": "Lever", "position": [0, 1.35, 0.7],
+                             "components": { "BoxCollider": { "size": [0.07, 0.15, 0.07] } } }] },
             { "name": "Crate", "position": [0, 0.2, 1.2],
               "components": { "BoxCollider": { "size": [0.4, 0.4, 0.4] }, "RigidBody": { "kinematic": true } } })")
     {}
@@ -333,12 +335,14 @@ protected:
     float _down = 0;
 };
 
-TEST_F(OnALift, WhatThePlayerStandsOnIsFloorButAThingThatMovesBesideItIsHandy)
+TEST_F(OnALift, WhatThePlayerStandsOnIsFloorButALeverOnItOrAThingThatMovesBesideItIsHandy)
 {
     LookAt({0, 0, 0.5f});
     EXPECT_FALSE(player->seesHandyThing()) << "the plate underfoot was offered to the hand";
     LookAt({0, 0.4f, 1.2f});
     EXPECT_TRUE(player->seesHandyThing());
+    LookAt({0, 1.3f, 0.7f});
+    EXPECT_TRUE(player->seesHandyThing()) << "the lever that rides on the plate was taken for floor";
 }
 }
 }

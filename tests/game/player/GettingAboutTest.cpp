@@ -558,7 +558,7 @@ TEST_F(GettingAboutAtADesk, TheMemoryGameIsWonByDraggingItsLeversUp)
     EXPECT_TRUE(Find("Memory game/Done lamp").FindChild("Lit")->isActiveSelf()) << "the game was not won";
 }
 
-TEST_F(GettingAboutAtADesk, ACrankKeptInHandIsWoundByTheWheelWhileThePlayerWatchesTheVault)
+TEST_F(GettingAboutAtADesk, TheVaultsCrankIsWoundWhileThePlayerWatchesAndTheLiftsLeverIsPulled)
 {
     Travel("Vault", "Lift");
     StepSeconds(0.5f);
@@ -583,6 +583,21 @@ TEST_F(GettingAboutAtADesk, ACrankKeptInHandIsWoundByTheWheelWhileThePlayerWatch
     }
     EXPECT_TRUE(Find("Generator/Charged").isActiveSelf()) << "the generator never charged";
     EXPECT_LT(Angle(PlayerRig::headset()->forward(), vault - eyes()), 5) << "the player looked away from the vault";
+    Hold(DeskKey::Keep, 0);
+
+    // The lever rides on the lift, and is no part of its floor.
+    ASSERT_TRUE(StepUntil([&] { return Find("Lift/Platform/Ready/Green").isActiveInHierarchy(); }, 40));
+    const Transform& lever = Find("Lift/Platform/Lever/Lever").transform();
+    LookAt(lever.TransformPoint({0, -0.17f, 0}));
+    ASSERT_TRUE(desk->seesHandyThing()) << "the lift's lever is not offered to the hand";
+    desk->input.Press(DeskKey::Grab);
+    StepSeconds(0.3f);
+    for (int frame = 0; frame < 10; ++frame) {
+        desk->input.mouse = {0, -15};
+        Step();
+    }
+    desk->input.Release(DeskKey::Grab);
+    EXPECT_TRUE(StepUntil([&] { return player.feet().y > 4; }, 20)) << "the lift never rose";
     Quit();
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Gameobject destroyed!")));
 }

@@ -57,6 +57,13 @@ bool IsSmall(const Collider& collider)
     return std::max({size.x, size.y, size.z}) <= kLargestHandySize;
 }
 
+/// What the player stands on is floor, and so is all that is big about it, though it may move as a lift does. A lever
+/// that rides on it is still a lever.
+bool IsFloor(const Collider& collider, const RigidBody* floor)
+{
+    return floor && collider.body() == floor && !IsSmall(collider);
+}
+
 }
 
 Sight Sighting::Look(const Pose& view, const Collider* held, bool putsIn)
@@ -64,7 +71,6 @@ Sight Sighting::Look(const Pose& view, const Collider* held, bool putsIn)
     const Pose eye = InWorld(view);
     const Ray ray{eye.position, eye.rotation * kForward};
 
-    // What the player stands on is floor, though it may move as a lift does.
     const std::optional<RayHit> floor =
         Physics::Raycast({eye.position, -kUp}, kFloorDepth, {.triggers = Triggers::Ignore, .except = Player()});
     const RigidBody* floorBody = floor ? floor->collider->body() : nullptr;
@@ -86,7 +92,7 @@ Sight Sighting::LookAtColliders(const Ray& ray, const Collider* held, const Rigi
         const bool isHeld = held && held->body() && collider.transform().IsChildOf(held->body()->transform());
         if (isHeld || (collider.isTrigger() && !IsSmall(collider)))
             continue;
-        const bool isFloor = collider.body() && collider.body() == floor;
+        const bool isFloor = IsFloor(collider, floor);
         if ((!collider.body() || isFloor) && hit.distance <= Sight::kReach + kAimSlack)
             if (const std::optional<Sight> beside = LookBeside(ray, hit.distance, held, floor))
                 return *beside;
@@ -104,7 +110,7 @@ std::optional<Sight> Sighting::LookBeside(const Ray& ray, float distance, const 
     const std::optional<RayHit> hit =
         Physics::SphereCast(ray, kAimSlack, distance, {.triggers = Triggers::Ignore, .except = Player()});
     const RigidBody* body = hit ? hit->collider->body() : nullptr;
-    if (!body || body == floor || (held && held->body() == body) || hit->distance > Sight::kReach)
+    if (!body || IsFloor(*hit->collider, floor) || (held && held->body() == body) || hit->distance > Sight::kReach)
         return std::nullopt;
     // As deep as the point that the sphere touched, which lies off the line.
     return Sight{hit->collider, Dot(hit->point - ray.origin, ray.direction), true};
