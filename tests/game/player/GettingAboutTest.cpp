@@ -4,6 +4,7 @@
 #include "game/core/checkpoints/StageCheckpoint.h"
 #include "game/core/save/SaveManager.h"
 #include "game/enemies/health/HealthBar.h"
+#include "game/enemies/stealth/StealthAgent.h"
 #include "game/enemies/weapons/PlayerWeaponFire.h"
 #include "game/interaction/Interaction.h"
 #include "game/player/SwitchHandAliases.h"
@@ -659,6 +660,33 @@ TEST_F(GettingAboutAtADesk, TheMirrorsAreWoundRoundByTheWheelAndLightTheWayOut)
     Turn("Light path/East mirror", -48);
     WalkTo({1, 0, 4.5f});
     EXPECT_TRUE(StepUntil([&] { return Find("Hall/Exit/Lamp/Lit").isActiveSelf(); }, 6)) << "the way out did not open";
+}
+
+TEST_F(GettingAboutAtADesk, AnIngotThrownFromTheDeskLuresTheFoundrysPourer)
+{
+    Travel("Foundry", "Start");
+    StepSeconds(0.5f);
+    const Transform& ingot = Find("Ingots/Ingot 1").transform();
+    WalkTo(Horizontal(ingot.position()) + Vec3(0.6f, 0, -0.5f));
+    LookAt(ingot.position());
+    ASSERT_TRUE(desk->seesHandyThing());
+    Hold(DeskKey::Grab, 0);
+    ASSERT_TRUE(InteractGrab::Of(Hand::Right)->grabbedObject()) << "the hand did not take the ingot";
+
+    // Thrown high over the casting bank, once the pourer is at the near end of its line.
+    const Transform& pourer = Find("Loaders/Pourer").transform();
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return Distance(pourer.position(), PositionOf("Paths/Pour line/West")) < 0.3f &&
+                   pourer.forward().z < -0.95f;
+        },
+        30));
+    LookAt({-1, 5, 10});
+    Hold(DeskKey::Throw, 0);
+    EXPECT_FALSE(InteractGrab::Of(Hand::Right)->grabbedObject());
+    EXPECT_TRUE(
+        StepUntil([&] { return Find<StealthAgent>("Loaders/Pourer").description() == "Investigate: Ingot 1"; }, 8))
+        << "the pourer did not come to look; the ingot fell at " << ingot.position().x << ", " << ingot.position().z;
 }
 
 }
