@@ -423,6 +423,8 @@ TEST_F(GettingAboutAtADesk, TheWheelPullsTheDrawerOutAndPushesItInFromBesideTheC
     LookAt(workshop.At("Cabinet/Drawer", {0, 0, -0.29f}));
     ASSERT_GT(Dot(Normalised(Horizontal(PlayerRig::headset()->forward())), side), 0.8f)
         << "the drawer does not run across the view";
+    // Across the view, the wheel turned forward moves the drawer to the right.
+    const float out = Dot(workshop.outwards(), PlayerRig::headset()->right()) > 0 ? 1.f : -1.f;
 
     desk->input.Press(DeskKey::Grab);
     StepSeconds(0.5f);
@@ -435,16 +437,16 @@ TEST_F(GettingAboutAtADesk, TheWheelPullsTheDrawerOutAndPushesItInFromBesideTheC
         EXPECT_EQ(InteractGrab::Of(Hand::Right)->grabbedObject(), &drawer.GetControlInteractableObject())
             << "the hand slipped off";
     };
-    Turn(-6);
+    Turn(6 * out);
     EXPECT_NEAR(drawer.GetNormalizedValue(), 0, 0.01f) << "it was not pulled all the way out";
     desk->input.Release(DeskKey::Grab);
     StepSeconds(1);
     EXPECT_TRUE(Find<Interaction>("Workshop/Cabinet/Drawer").isInteractionComplete()) << "it did not stay open";
     desk->input.Press(DeskKey::Grab);
     StepSeconds(0.5f);
-    Turn(2);
+    Turn(-2 * out);
     EXPECT_NEAR(drawer.GetNormalizedValue(), 0.5f, 0.05f) << "two notches are not half of its travel";
-    Turn(4);
+    Turn(-4 * out);
     EXPECT_NEAR(drawer.GetNormalizedValue(), 1, 0.01f) << "it was not pushed all the way in";
     desk->input.Release(DeskKey::Grab);
 }
@@ -617,7 +619,7 @@ TEST_F(GettingAboutAtADesk, EachNotchOfTheWheelWindsAMirrorFurtherTheSameWay)
     const float from = head.localEulerAngles().y;
     float turned = 0;
     for (int notch = 1; notch <= 6; ++notch) {
-        desk->input.wheel = -1;
+        desk->input.wheel = 1;
         StepSeconds(0.15f);
         const float now = DeltaAngle(from, head.localEulerAngles().y);
         EXPECT_LT(now, turned - 10) << "notch " << notch << " did not wind it on";
@@ -630,8 +632,9 @@ TEST_F(GettingAboutAtADesk, TheMirrorsAreWoundRoundByTheWheelAndLightTheWayOut)
 {
     Travel("Pumphouse", "Lenses");
     StepSeconds(0.5f);
-    // A player winds a wheel round until the beam falls where they want it: here, by as much as is known to work. Each
-    // notch turns it the same way, however far round it has gone.
+    // A player winds a wheel round until the beam falls where they want it: here, by as much as is known to work. The
+    // wheel turned forward moves the near side of the mirror's wheel to the right, and so turns it anticlockwise as
+    // seen from above.
     const auto Turn = [&](const std::string& mirror, float degrees) {
         SCOPED_TRACE(mirror);
         const Transform& head = Find(mirror + "/Head").transform();
@@ -645,7 +648,7 @@ TEST_F(GettingAboutAtADesk, TheMirrorsAreWoundRoundByTheWheelAndLightTheWayOut)
         // It clicks into place once let go, so the last notch need only come near.
         for (int notch = 0; notch < 8 && std::abs(DeltaAngle(from, head.localEulerAngles().y)) < std::abs(degrees) - 10;
              ++notch) {
-            desk->input.wheel = degrees > 0 ? 1.f : -1.f;
+            desk->input.wheel = degrees > 0 ? -1.f : 1.f;
             StepSeconds(0.15f);
         }
         desk->input.Release(DeskKey::Grab);

@@ -226,17 +226,20 @@ void DeskHand::Stretch(float notches)
 
 /// A drawer or a lever goes its own way, which may run across the line of sight, and a hand that reached along that
 /// line would soon slip off it. The wheel moves the hand the way that the thing goes instead, and no further than the
-/// thing can follow. The first notch pushes it away from the player or draws it in, as the wheel turns, and that sense
-/// then holds until the hand lets go: the way of a wheel or a crank turns across the line of sight as it goes round,
-/// and a hand that judged it afresh at each notch would turn it back and forth. For the same reason each notch starts
-/// from where the thing is held, and not from where the last one sent the hand: sent straight on, notch after notch, a
-/// hand would wander outwards off a crank's handle.
+/// thing can follow. Turned forward, it pushes the thing away from the player, to the right or up, whichever way the
+/// thing mostly goes there, and turned back it draws it in, to the left or down. That sense is taken at the first
+/// notch and holds until the hand lets go: the way of a wheel or a crank turns as it goes round, and a hand that judged
+/// it afresh at each notch would turn it back and forth. For the same reason each notch starts from where the thing is
+/// held, and not from where the last one sent the hand: sent straight on, notch after notch, a hand would wander
+/// outwards off a crank's handle.
 void DeskHand::Slide(float notches, const Guided& guide)
 {
     const Vec3 way = Inverse(_view.rotation) * guide.way;
     const Vec3 heldAt = Inverse(_view) * guide.at;
     if (_slideSense == 0) {
-        _slideSense = way.z >= 0 ? 1.f : -1.f;
+        const Vec3 size = glm::abs(way);
+        const float mostly = size.z >= size.x && size.z >= size.y ? way.z : size.x >= size.y ? way.x : way.y;
+        _slideSense = mostly >= 0 ? 1.f : -1.f;
         // Along the way, the hand goes by the held point, so that the thing goes as far as it can and no further.
         const Vec3 offset = _local.position - heldAt;
         _heldOffset = offset - way * Dot(offset, way);
