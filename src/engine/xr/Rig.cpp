@@ -67,11 +67,13 @@ void Rig::Vibrate(Hand hand, float strength, float seconds)
     _driver->Vibrate(hand, Clamp01(strength), std::max(seconds, 0.f));
 }
 
-void Rig::Guide(Hand hand, Vec3 at, Vec3 way, Vec2 room)
+void Rig::Guide(Hand hand, const HeldWay& way)
 {
     const Transform* space = _headTransform ? _headTransform->parent() : nullptr;
-    _driver->Guide(hand, space ? space->InverseTransformPoint(at) : at,
-                   space ? space->InverseTransformDirection(way) : way, room);
+    if (!space)
+        return _driver->Guide(hand, way);
+    _driver->Guide(hand, {space->InverseTransformPoint(way.at), space->InverseTransformDirection(way.way), way.room,
+                          way.perDegree});
 }
 
 void Rig::setFoveation(FoveationLevel level)

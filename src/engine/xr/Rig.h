@@ -49,11 +49,10 @@ public:
     /// Replaces the pulse that is playing, if any. `strength` is in 0..1, and 0 stops it.
     void Vibrate(Hand hand, float strength, float seconds);
 
-    /// Says that what the hand holds can be moved only one way from where it is held, as a drawer slides or a lever
-    /// swings: `at` is the held point in the world, `way` the direction that it can go, and `room` how far in metres it
-    /// can still go back and on. It holds for the next frame, and is said in each frame in which it is so. A hand that
-    /// cannot feel the thing pull it along, as a mouse's cannot, can be moved that way.
-    void Guide(Hand hand, Vec3 at, Vec3 way, Vec2 room);
+    /// Says that what the hand holds can be moved only one way from where it is held, in the world. It holds for the
+    /// next frame, and is said in each frame in which it is so. A hand that cannot feel the thing pull it along, as a
+    /// mouse's cannot, can be moved that way.
+    void Guide(Hand hand, const HeldWay& way);
 
     FoveationLevel foveation() const { return _foveation; }
     void setFoveation(FoveationLevel level);

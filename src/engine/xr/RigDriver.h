@@ -17,8 +17,8 @@ public:
 
     virtual void Vibrate(Hand, float /*strength*/, float /*seconds*/) {}
 
-    /// As Rig::Guide says, but with `at` and `way` in the space of the play area.
-    virtual void Guide(Hand, Vec3 /*at*/, Vec3 /*way*/, Vec2 /*room*/) {}
+    /// As Rig::Guide says, but in the space of the play area.
+    virtual void Guide(Hand, const HeldWay&) {}
 
     virtual void SetFoveation(FoveationLevel) {}
 };

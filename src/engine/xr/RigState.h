@@ -95,4 +95,13 @@ struct RigState {
     bool fire = false;  ///< The left button of the mouse.
 };
 
+/// The one way that a held thing can go, as a drawer slides or a lever swings.
+struct HeldWay {
+    Vec3 at;    ///< The point where it is held.
+    Vec3 way;   ///< The direction in which that point goes as the thing's value grows.
+    Vec2 room;  ///< How far in metres that point can still go back and on.
+    float perDegree =
+        0;  ///< For a thing that turns, the metres that point goes for each degree; 0 for one that slides.
+};
+
 }

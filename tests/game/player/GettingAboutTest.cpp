@@ -605,7 +605,7 @@ TEST_F(GettingAboutAtADesk, TheVaultsCrankIsWoundWhileThePlayerWatchesAndTheLift
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Gameobject destroyed!")));
 }
 
-TEST_F(GettingAboutAtADesk, EachNotchOfTheWheelWindsAMirrorFurtherTheSameWay)
+TEST_F(GettingAboutAtADesk, EachNotchOfTheWheelWindsAMirrorOnByAClickTheSameWay)
 {
     Travel("Pumphouse", "Lenses");
     StepSeconds(0.5f);
@@ -622,7 +622,7 @@ TEST_F(GettingAboutAtADesk, EachNotchOfTheWheelWindsAMirrorFurtherTheSameWay)
         desk->input.wheel = 1;
         StepSeconds(0.15f);
         const float now = DeltaAngle(from, head.localEulerAngles().y);
-        EXPECT_LT(now, turned - 10) << "notch " << notch << " did not wind it on";
+        EXPECT_NEAR(now - turned, -15, 2) << "notch " << notch << " did not wind it on by a click";
         turned = now;
     }
     desk->input.Release(DeskKey::Grab);
@@ -645,9 +645,8 @@ TEST_F(GettingAboutAtADesk, TheMirrorsAreWoundRoundByTheWheelAndLightTheWayOut)
         const float from = head.localEulerAngles().y;
         desk->input.Press(DeskKey::Grab);
         StepSeconds(0.3f);
-        // It clicks into place once let go, so the last notch need only come near.
-        for (int notch = 0; notch < 8 && std::abs(DeltaAngle(from, head.localEulerAngles().y)) < std::abs(degrees) - 10;
-             ++notch) {
+        // Each notch turns it by one click of its ratchet.
+        for (int notch = 0; notch < int(std::round(std::abs(degrees) / 15)); ++notch) {
             desk->input.wheel = degrees > 0 ? -1.f : 1.f;
             StepSeconds(0.15f);
         }

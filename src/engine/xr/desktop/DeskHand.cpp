@@ -8,6 +8,9 @@ constexpr Vec3 kRest(0.2f, -0.2f, 0.45f);
 constexpr Vec3 kHover(0.08f, -0.1f, -0.1f);  ///< From the thing: below it and to the side, clear of the crosshair.
 constexpr float kNearest = 0.25f;
 constexpr float kNotch = 0.08f;
+/// What turns goes round by this much for each notch, wherever it is held: as fine as the clicks of a ratchet, so that
+/// it can be stopped at any of them.
+constexpr float kNotchDegrees = 15;
 constexpr float kTouchDepth = 0.01f;
 constexpr float kClearance = 0.1f;  ///< Between the middle of a thing that is put down and the surface.
 constexpr float kWallGap = 0.15f;   ///< Between a resting hand and a wall.
@@ -232,7 +235,7 @@ void DeskHand::Stretch(float notches)
 /// it afresh at each notch would turn it back and forth. For the same reason each notch starts from where the thing is
 /// held, and not from where the last one sent the hand: sent straight on, notch after notch, a hand would wander
 /// outwards off a crank's handle.
-void DeskHand::Slide(float notches, const Guided& guide)
+void DeskHand::Slide(float notches, const HeldWay& guide)
 {
     const Vec3 way = Inverse(_view.rotation) * guide.way;
     const Vec3 heldAt = Inverse(_view) * guide.at;
@@ -248,7 +251,8 @@ void DeskHand::Slide(float notches, const Guided& guide)
 
     // The hand may still be on its way to where earlier notches sent it.
     const float ahead = _place ? Dot(*_place - from, way) : 0;
-    const float along = Clamp(ahead + notches * kNotch * _slideSense, -guide.room.x, guide.room.y);
+    const float notch = guide.perDegree > 0 ? kNotchDegrees * guide.perDegree : kNotch;
+    const float along = Clamp(ahead + notches * notch * _slideSense, -guide.room.x, guide.room.y);
     _place = from + way * along;
     _stretched = true;
 }

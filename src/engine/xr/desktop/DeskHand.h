@@ -24,9 +24,9 @@ public:
     /// Takes over from the other hand without moving what it holds.
     void Resume(const Pose& view);
 
-    /// What it holds, held at `at`, can go only one way from there, and so far back and on, until the next frame: see
-    /// Rig::Guide. The wheel then moves the hand that way, as far as the thing can go.
-    void Guide(Vec3 at, Vec3 way, Vec2 room) { _guide = Guided{at, way, room}; }
+    /// What it holds can go only one way until the next frame: see Rig::Guide. The wheel then moves the hand that
+    /// way, as far as the thing can go. In the space of the play area.
+    void Guide(const HeldWay& way) { _guide = way; }
 
     /// x rolls it and y tilts it, until it next lets go.
     void TurnWrist(Vec2 degrees);
@@ -43,12 +43,6 @@ public:
     bool isOpen() const { return _step == Step::Open; }
 
 private:
-    struct Guided {
-        Vec3 at;  ///< In the space of the play area, as is `way`.
-        Vec3 way;
-        Vec2 room;
-    };
-
     enum class Step {
         Open,
         Reaching,
@@ -67,7 +61,7 @@ private:
     void FollowPutAt();
     bool isLettingGo() const;
     void Stretch(float notches);
-    void Slide(float notches, const Guided& guide);
+    void Slide(float notches, const HeldWay& guide);
     void MindHold(float seconds);
 
     Vec3 RestPlace() const;
@@ -83,7 +77,7 @@ private:
     Vec3 _putAt;                 ///< Where what it holds is being put down.
     Vec3 _heldAt;                ///< The middle of what it holds, in the hand's own space.
     std::optional<Pose> _given;  ///< The nose of what it was given, in the hand's own space.
-    std::optional<Guided> _guide;
+    std::optional<HeldWay> _guide;
     Ref<Collider> _thing;
     float _stepTime = 0;
     int _framesInStep = 0;

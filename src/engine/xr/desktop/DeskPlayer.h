@@ -10,7 +10,7 @@ class DeskPlayer final : public RigDriver {
 public:
     void Begin(RigState& state) override;
     void Poll(RigState& state) override;
-    void Guide(Hand hand, Vec3 at, Vec3 way, Vec2 room) override { _hands[hand].Guide(at, way, room); }
+    void Guide(Hand hand, const HeldWay& way) override { _hands[hand].Guide(way); }
 
     /// Whether a click would reach for something, or put what the hand holds into a socket.
     bool seesHandyThing() const { return _seesHandyThing; }

@@ -59,7 +59,7 @@ public:
 
     void Begin(RigState& state) override { _player.Begin(state); }
     void Poll(RigState& state) override;
-    void Guide(Hand hand, Vec3 at, Vec3 way, Vec2 room) override { _player.Guide(hand, at, way, room); }
+    void Guide(Hand hand, const HeldWay& way) override { _player.Guide(hand, way); }
 
     std::span<const Eye> eyes() const override { return {&_eye, 1}; }
     PixelSize screenSize() const override { return _eye.size; }

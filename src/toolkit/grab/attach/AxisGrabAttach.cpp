@@ -118,7 +118,7 @@ void AxisGrabAttach::ShowWay() const
     const float metresPerUnit = Length(way) / change;
     const Vec2 room = isLimited() ? glm::max(Vec2(_value - limits.x, limits.y - _value) * metresPerUnit, Vec2())
                                   : Vec2(std::numeric_limits<float>::infinity());
-    Rig::Get().Guide(*side, heldPoint(), Normalised(way), room);
+    Rig::Get().Guide(*side, {heldPoint(), Normalised(way), room, turns() ? metresPerUnit : 0});
 }
 
 void AxisGrabAttach::Coast()

@@ -48,6 +48,8 @@ protected:
     /// How far the hand has moved it since the last call. Both poses are in the object's parent's space.
     virtual float HandTravel(const Pose& before, const Pose& now) const = 0;
     virtual bool isLimited() const { return true; }
+    /// Whether its value is an angle, in degrees, rather than a length.
+    virtual bool turns() const { return false; }
 
     /// Its local pose at the value 0.
     const Pose& home() const;

@@ -31,6 +31,7 @@ public:
 private:
     float HandTravel(const Pose& before, const Pose& now) const override;
     bool isLimited() const override { return !_freeRotate; }
+    bool turns() const override { return true; }
 };
 
 }
