@@ -315,6 +315,18 @@ protected:
         Hold(DeskKey::Forward, 0);
     }
 
+    /// Throws a lever, as a switch is thrown: a drag upwards, of 15 degrees' look, that the hand follows.
+    void DragUp()
+    {
+        desk->input.Press(DeskKey::Grab);
+        StepSeconds(0.3f);
+        for (int frame = 0; frame < 10; ++frame) {
+            desk->input.mouse = {0, -15};
+            Step();
+        }
+        desk->input.Release(DeskKey::Grab);
+    }
+
     void TeleportTo(Vec3 place)
     {
         LookAt(place);
@@ -546,13 +558,7 @@ TEST_F(GettingAboutAtADesk, TheMemoryGameIsWonByDraggingItsLeversUp)
             const Transform& lever = MemoryLever(control);
             LookAt(lever.TransformPoint({0, -0.17f, 0}));
             ASSERT_TRUE(desk->seesHandyThing()) << "lever " << control;
-            desk->input.Press(DeskKey::Grab);
-            StepSeconds(0.3f);
-            for (int frame = 0; frame < 10; ++frame) {
-                desk->input.mouse = {0, -15};
-                Step();
-            }
-            desk->input.Release(DeskKey::Grab);
+            DragUp();
             StepSeconds(0.5f);
         }
         StepSeconds(0.5f);
@@ -593,13 +599,7 @@ TEST_F(GettingAboutAtADesk, TheVaultsCrankIsWoundWhileThePlayerWatchesAndTheLift
     const Transform& lever = Find("Lift/Platform/Lever/Lever").transform();
     LookAt(lever.TransformPoint({0, -0.17f, 0}));
     ASSERT_TRUE(desk->seesHandyThing()) << "the lift's lever is not offered to the hand";
-    desk->input.Press(DeskKey::Grab);
-    StepSeconds(0.3f);
-    for (int frame = 0; frame < 10; ++frame) {
-        desk->input.mouse = {0, -15};
-        Step();
-    }
-    desk->input.Release(DeskKey::Grab);
+    DragUp();
     EXPECT_TRUE(StepUntil([&] { return player.feet().y > 4; }, 20)) << "the lift never rose";
     Quit();
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Gameobject destroyed!")));
