@@ -1,3 +1,4 @@
+#include "engine/sound/AudioSource.h"
 #include "engine/xr/Rig.h"
 #include "engine/xr/desktop/DeskPlayer.h"
 #include "game/core/GlobalsManager.h"
@@ -689,6 +690,31 @@ TEST_F(GettingAboutAtADesk, AnIngotThrownFromTheDeskLuresTheFoundrysPourer)
     EXPECT_TRUE(
         StepUntil([&] { return Find<StealthAgent>("Loaders/Pourer").description() == "Investigate: Ingot 1"; }, 8))
         << "the pourer did not come to look; the ingot fell at " << ingot.position().x << ", " << ingot.position().z;
+}
+
+TEST_F(GettingAboutAtADesk, TheShipsBellIsRungAtTheEndWithTheWheel)
+{
+    Travel("Harbour", "Return");
+    LookAt(PositionOf("Sea door/Chart room/Guide"));
+    StepSeconds(2);
+    LookAt(PositionOf("Sea door/Chart room/Road chart/Ring dark"));
+    StepSeconds(2);
+    const Transform& clapper = Find("Sea door/Chart room/Ship's bell/Clapper").transform();
+    WalkTo(clapper.position() - Horizontal(clapper.forward()) * 0.45f);
+    const AudioSource& bell = Find<AudioSource>("Sea door/Chart room/Ship's bell/Bell");
+    // The rope hangs still until the guide asks for the bell, so a player who is early lets go and tries again.
+    for (int tries = 0; tries < 30 && !bell.isPlaying(); ++tries) {
+        LookAt(clapper.TransformPoint({0, -0.42f, 0}));
+        desk->input.Press(DeskKey::Grab);
+        StepSeconds(0.3f);
+        for (int notch = 0; notch < 2; ++notch) {
+            desk->input.wheel = 1;
+            StepSeconds(0.15f);
+        }
+        desk->input.Release(DeskKey::Grab);
+        StepSeconds(1);
+    }
+    EXPECT_TRUE(bell.isPlaying()) << "the bell never rang";
 }
 
 }
