@@ -137,6 +137,20 @@ TEST_F(Loading, ServesLoadsOneAfterAnother)
     EXPECT_THAT(OpenScenes(), ElementsAre("CommonScene", "Harbour"));
 }
 
+TEST_F(Loading, ALevelThatDrawsNearLeavesTheNextOneTheRigsView)
+{
+    // Left without walking out, as a level is when the player goes back to the title from within.
+    ShipBundle("Far", R"({ "name": "Cellar", "components": {
+        "BoxCollider": { "size": [10, 10, 10], "trigger": true },
+        "DrawDistanceVolume": { "farClipPlaneInVolume": 20, "farClipPlaneOutVolume": 300 } } })");
+    Boot();
+    const float rigs = Camera::Main()->farClip;
+    Travel("Far");
+    ASSERT_TRUE(StepUntil([] { return Camera::Main()->farClip == 20; }, 2)) << "the cellar is drawn near";
+    Travel("Frontend");
+    EXPECT_EQ(Camera::Main()->farClip, rigs);
+}
+
 TEST_F(Loading, LetsTheDebugMenuChooseALevel)
 {
     Boot();

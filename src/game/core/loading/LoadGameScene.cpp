@@ -5,6 +5,7 @@
 #include "engine/data/Template.h"
 #include "engine/render/ShaderCollection.h"
 #include "game/core/checkpoints/StageCheckpoint.h"
+#include "game/core/components/CameraHelper.h"
 #include "game/core/loading/BundledSceneLoader.h"
 #include "game/core/loading/LoadCommonScene.h"
 #include "game/core/menus/PauseMenuManager.h"
@@ -105,6 +106,8 @@ void LoadGameScene::OnCreate()
 
 void LoadGameScene::OnFirstFrame()
 {
+    if (const Camera* camera = CameraHelper::GetMainCamera())
+        _farClip = camera->farClip;
     for (const Scene& open : Scenes::Get().loaded()) {
         if (open.name() != COMMON_SCENE_NAME && open.name() != LoadCommonScene::kBootSceneName) {
             _loadedScene = _sceneName = open.name();
@@ -192,6 +195,9 @@ Routine LoadGameScene::Load(std::string sceneName, FinishedCallback callback, Ro
         co_await unloading;
     }
     ResetGameWideState();
+    // A level draws its rooms as near as it likes; the next one sees as far as the rig does.
+    if (Camera* camera = CameraHelper::GetMainCamera(); camera && _farClip)
+        camera->farClip = *_farClip;
 
     co_await LoadLevel(withLoadingScreen);
     if (_async->failed()) {

@@ -4,6 +4,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/system/PerRun.h"
 
+#include <optional>
+
 namespace qel {
 
 class BundledSceneLoader;
@@ -75,6 +77,7 @@ private:
     std::string _loadedScene;
     int _loadedSceneIdx = 0;
     Ref<Scene> _scene;
+    std::optional<float> _farClip;  ///< The main camera's far plane as the rig has it, before a level changes it.
 
     RoutineHandle _lastLoad;
     std::string _loadingSceneName;
