@@ -49,6 +49,17 @@ TEST_F(ShippedEffects, ALevelWithThePlayersHealthIsGradedThroughIt)
     EXPECT_EQ(shown()->name(), "Deep");
 }
 
+TEST_F(ShippedEffects, TheTitleIsUngradedHoweverThePlayerComesBackToIt)
+{
+    const auto shown = [] { return Graphics::Get().globals.GetTexture("_ColourGradingLUT1"); };
+    Boot("Harbour");
+    StepSeconds(1.2f);
+    ASSERT_EQ(shown()->name(), "StationFront");
+    Travel("Frontend");
+    StepSeconds(2.2f);
+    EXPECT_EQ(shown()->name(), "NullGrading");
+}
+
 TEST_F(ShippedEffects, TheFoundrysEmbersDriftAroundThePlayerWhereverTheyGo)
 {
     Boot("Foundry");
