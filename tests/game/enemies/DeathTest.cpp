@@ -78,6 +78,16 @@ TEST_F(Death, HitsShowWhereTheyCameFromAndLostHealthGreysTheView)
     EXPECT_GT(hurt.r - hurt.b, healthy.r - healthy.b + 0.02f);
 }
 
+TEST_F(Death, AHurtPlayerWhoLeavesTheLevelTakesNoMuffledSoundAlong)
+{
+    BootYard();
+    bar().ApplyDamage(3, &Find("Post").transform());
+    Step();
+    ASSERT_NEAR(Treble(), -24 * 0.6f, 0.01f);
+    Travel("Frontend");
+    EXPECT_EQ(Treble(), 0);
+}
+
 TEST_F(Death, TheDeadPlayerComesBackAtTheCheckpointAsBefore)
 {
     BootYard();

@@ -142,20 +142,25 @@ void HealthIndicator::OnFrame()
     }
 }
 
-void HealthIndicator::ReleaseGrading()
+void HealthIndicator::Release()
 {
     if (_grading)
         _grading->setMode(ColourGrading::Mode::Blend);
+    // The mixer outlives the level, and a parameter once set is no snapshot's any more: the title after a quit, or the
+    // next level, would sound as muffled as the player was hurt.
+    if (_audioMixer)
+        for (const AudioEffect& effect : _audioEffect)
+            _audioMixer->SetFloat(effect._parameterName, effect._minimumValue);
 }
 
 void HealthIndicator::OnDisable()
 {
-    ReleaseGrading();
+    Release();
 }
 
 void HealthIndicator::OnDestroy()
 {
-    ReleaseGrading();
+    Release();
     if (_healthBar)
         _healthBar->RemoveDamageable(*this);
     if (_volume)

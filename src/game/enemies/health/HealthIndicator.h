@@ -44,7 +44,8 @@ public:
 
 private:
     void SetUpPostProcessing();
-    void ReleaseGrading();
+    /// Gives the grading and the mixer's parameters back as they are at full health, for whatever comes next.
+    void Release();
 
     Ref<HealthBar> _healthBar;
     Ref<Transform> _playerPosition;  ///< Without one, the headset, once the picture is set up.
