@@ -76,6 +76,11 @@ void Rig::Guide(Hand hand, const HeldWay& way)
                           way.perDegree});
 }
 
+void Rig::Refuse(Hand hand)
+{
+    _driver->Refuse(hand);
+}
+
 void Rig::setFoveation(FoveationLevel level)
 {
     _foveation = level;

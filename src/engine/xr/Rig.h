@@ -54,6 +54,11 @@ public:
     /// mouse's cannot, can be moved that way.
     void Guide(Hand hand, const HeldWay& way);
 
+    /// Says that what the hand holds is in a place that would take it, but not turned as it is: a socket that a fuse
+    /// fits only one way round. It holds for the next frame, and is said in each frame in which it is so. A hand that
+    /// cannot feel the thing catch, as a mouse's cannot, then keeps it rather than letting it fall there.
+    void Refuse(Hand hand);
+
     FoveationLevel foveation() const { return _foveation; }
     void setFoveation(FoveationLevel level);
 

@@ -20,6 +20,9 @@ public:
     /// As Rig::Guide says, but in the space of the play area.
     virtual void Guide(Hand, const HeldWay&) {}
 
+    /// As Rig::Refuse says.
+    virtual void Refuse(Hand) {}
+
     virtual void SetFoveation(FoveationLevel) {}
 };
 

@@ -408,6 +408,15 @@ TEST_F(GettingAboutAtADesk, TheFuseIsTakenAndKeptInTheHandInSlowFramesAndPutInIt
     EXPECT_LT(Distance(fuse.position(), PlayerRig::controller(Hand::Right)->position()), 0.1f)
         << "it is held at arm's length";
 
+    // As it lay, it fits the socket the wrong way round, and the hand keeps it rather than drop it there.
+    const Vec3 socket = workshop.At("Fuse box/Socket");
+    LookAt(socket);
+    desk->input.Press(DeskKey::Grab);
+    desk->input.Release(DeskKey::Grab);
+    StepSeconds(1);
+    ASSERT_TRUE(InteractGrab::Of(Hand::Right)->grabbedObject()) << "a fuse the wrong way round was let fall";
+    EXPECT_LT(Distance(fuse.position(), PlayerRig::controller(Hand::Right)->position()), 0.1f);
+
     // Stood up with the wrist and put in the socket, where it is let go before the hand turns it out again.
     desk->input.Press(DeskKey::TurnWrist);
     for (int frame = 0; frame < 20; ++frame) {
@@ -415,7 +424,6 @@ TEST_F(GettingAboutAtADesk, TheFuseIsTakenAndKeptInTheHandInSlowFramesAndPutInIt
         Step();
     }
     desk->input.Release(DeskKey::TurnWrist);
-    const Vec3 socket = workshop.At("Fuse box/Socket");
     LookAt(socket);
     EXPECT_TRUE(desk->seesHandyThing()) << "the crosshair does not mark the socket";
     desk->input.Press(DeskKey::Grab);

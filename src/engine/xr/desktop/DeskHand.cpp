@@ -121,7 +121,7 @@ void DeskHand::LetGo()
 void DeskHand::Enter(Step step)
 {
     _step = step;
-    _putDown = false;
+    _putDown = _refused = false;
     _stepTime = _timeAtGoal = _timeApart = 0;
     _framesInStep = 0;
 }
@@ -152,7 +152,11 @@ void DeskHand::Decide(const Sight& sight, const DeskInput& input)
             PutDown(sight);
         break;
     case Step::PuttingDown:
-        if (_timeAtGoal >= kSettleTime) {
+        // A socket that will not take the thing as it is held leaves it in the hand, to be turned and tried again,
+        // rather than let it drop there.
+        if (_timeAtGoal >= kSettleTime && _refused) {
+            Enter(Step::Keeping);
+        } else if (_timeAtGoal >= kSettleTime) {
             LetGo();
             _putDown = true;
         } else

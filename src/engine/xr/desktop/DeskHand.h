@@ -28,6 +28,9 @@ public:
     /// way, as far as the thing can go. In the space of the play area.
     void Guide(const HeldWay& way) { _guide = way; }
 
+    /// Where it is putting what it holds would take that only turned otherwise: see Rig::Refuse. It keeps hold.
+    void Refuse() { _refused = true; }
+
     /// x rolls it and y tilts it, until it next lets go.
     void TurnWrist(Vec2 degrees);
     Vec2 wrist() const { return _wrist; }
@@ -87,6 +90,7 @@ private:
     Vec3 _heldOffset;       ///< Of the hand from where it holds that, across its way, as it was at the first notch.
     bool _keep = false;
     bool _putDown = false;    ///< It opened because what it held was put down.
+    bool _refused = false;    ///< While putting down: the place will not take the thing as it is held.
     bool _stretched = false;  ///< The wheel has set `_place`.
     bool _pointing = false;   ///< The click was on nothing handy.
     bool _wantsUse = false;

@@ -11,6 +11,7 @@ public:
     void Begin(RigState& state) override;
     void Poll(RigState& state) override;
     void Guide(Hand hand, const HeldWay& way) override { _hands[hand].Guide(way); }
+    void Refuse(Hand hand) override { _hands[hand].Refuse(); }
 
     /// Whether a click would reach for something, or put what the hand holds into a socket.
     bool seesHandyThing() const { return _seesHandyThing; }

@@ -5,7 +5,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/xr/Rig.h"
 #include "game/core/components/Beside.h"
+#include "toolkit/grab/InteractGrab.h"
 #include "toolkit/locomotion/BodyPhysics.h"
 
 namespace qel {
@@ -67,8 +69,13 @@ void VaskSnapDropZone::OnTriggerStay(Collider& collider)
     if (enableStay)
         CheckCanSnap(*interactable);
     // Only a candidate of the zone: another object inside it would otherwise be made to hover, and snap.
-    if (willSnap() && &interactable->object() == &collider.object() && IsCurrentValidSnapObject(*interactable))
-        interactable->SetZoneHover(*this, ValidSnapAngle(*interactable));
+    if (!willSnap() || &interactable->object() != &collider.object() || !IsCurrentValidSnapObject(*interactable))
+        return;
+    const bool fits = ValidSnapAngle(*interactable);
+    interactable->SetZoneHover(*this, fits);
+    if (const InteractGrab* hand = interactable->grabbingHand(); hand && !fits)
+        if (const std::optional<Hand> side = hand->hand())
+            Rig::Get().Refuse(*side);
 }
 
 void VaskSnapDropZone::OnObjectSnappingToDropZone(const SnapDropEvent& event)
