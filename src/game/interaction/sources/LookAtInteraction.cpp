@@ -64,8 +64,10 @@ bool LookAtInteraction::HasClearView(Vec3 eye)
 {
     if (!_checkClearView)
         return true;
+    // The player's own body and hands are not in the way of their eyes, however far down they look.
     constexpr LayerMask kBlocking{0x0FFFFFFF};
-    const std::optional<RayHit> hit = Physics::Linecast(eye, transform().position(), {kBlocking, Triggers::Ignore});
+    const std::optional<RayHit> hit =
+        Physics::Linecast(eye, transform().position(), {kBlocking, Triggers::Ignore, PlayerRig::playArea()});
     _currentClearView = !hit || hit->collider->transform().IsChildOf(transform());
     return _currentClearView;
 }
