@@ -99,11 +99,11 @@ void Workshop::WorkTarget() const
     _player.Click(ControllerButton::Two);
 }
 
-void Workshop::OpenDrawer() const
+void Workshop::OpenDrawer(float metres) const
 {
     ASSERT_NO_FATAL_FAILURE(Approach("Cabinet", 0.8f));
     _player.Grab(At("Cabinet/Drawer", {0, 0, -0.29f}));
-    _player.Reach(_player.handPose().position + outwards() * 0.36f, ScriptedPlayer::kMainHand, 0.6f);
+    _player.Reach(_player.handPose().position + outwards() * metres, ScriptedPlayer::kMainHand, 0.6f);
     _player.LetGo();
     _player.Reach(_player.handPose().position + outwards() * 0.1f + kUp * 0.3f);
     _player.LookAt(At("Cabinet/Drawer/Contents"));

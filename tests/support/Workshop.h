@@ -40,7 +40,8 @@ public:
     /// Draws the multi-tool from the belt and holds its beam on the target until it is done.
     void WorkTarget() const;
 
-    void OpenDrawer() const;
+    /// Pulls it out so far, or all the way, and looks at what lies in it.
+    void OpenDrawer(float metres = 0.36f) const;
 
     /// Presses the safe's one button once, as for a digit of the code.
     void PressSafeButton() const;

@@ -52,7 +52,8 @@ TEST_F(Harbour, TheWorkshopWaitsForEachStepAndOpensTheWayToThePumphouse)
              player.Release(ControllerButton::Grip);
              workshop.WorkTarget();
          }},
-        {"Drawer opened", [&] { workshop.OpenDrawer(); }},
+        // The code is found once it is seen, which it is before the drawer is all the way out.
+        {"Code read", [&] { workshop.OpenDrawer(0.22f); }},
         {"Safe opened",
          [&] {
              player.LookAt(workshop.At("Safe/Door/Button"));
