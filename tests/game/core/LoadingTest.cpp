@@ -151,6 +151,22 @@ TEST_F(Loading, ALevelThatDrawsNearLeavesTheNextOneTheRigsView)
     EXPECT_EQ(Camera::Main()->farClip, rigs);
 }
 
+TEST_F(Loading, ALevelThatClearsToAColourLeavesTheNextOneTheRigsSky)
+{
+    ShipBundle("Plain", R"({ "name": "Script", "components": { "PlayableDirector": { "playOnEnable": true,
+        "wrapMode": "Hold", "timeline": { "type": "TimelineAsset", "duration": 1, "tracks": [{
+            "type": "FlowControlTrack", "name": "Sky", "clips": [{ "type": "RenderingSettingsAsset", "start": 0,
+                "duration": 0.5, "_setSkyboxMaterial": true, "_skyboxType": "Colour",
+                "_skyboxClearColour": "#203040" }] }] } } } })");
+    Boot();
+    const auto [clear, background] = std::pair(Camera::Main()->clear, Camera::Main()->background);
+    Travel("Plain");
+    ASSERT_TRUE(StepUntil([] { return Camera::Main()->clear == Camera::Clear::Colour; }, 2)) << "the level is plain";
+    Travel("Frontend");
+    EXPECT_EQ(Camera::Main()->clear, clear);
+    EXPECT_EQ(Camera::Main()->background, background);
+}
+
 TEST_F(Loading, LetsTheDebugMenuChooseALevel)
 {
     Boot();
