@@ -3,6 +3,7 @@
 #include "engine/sound/AudioMixer.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "game/audio/SoundEffectGroupData.h"
+#include "game/audio/SoundEffectSystem.h"
 #include "game/audio/music/MusicSystem.h"
 #include "game/core/state/GameState.h"
 #include "support/GameTest.h"
@@ -108,6 +109,25 @@ TEST_F(ShippedSound, TheTideBellIsGreetedWithASting)
     StepSeconds(1.2f);
     EXPECT_EQ(stings(), 1);
     EXPECT_NE(MusicSystem::instance()->currentPlayer(), nullptr);
+}
+
+TEST_F(ShippedSound, ALoopThatALevelLeftPlayingEndsWithTheLevel)
+{
+    ShipBundle("Hall", R"({ "name": "Script", "components": { "PlayableDirector": { "playOnEnable": true,
+        "wrapMode": "Hold", "timeline": { "type": "TimelineAsset", "duration": 1, "tracks": [{
+            "type": "FlowControlTrack", "name": "Effects", "clips": [{ "type": "SoundEffectAsset", "start": 0,
+                "duration": 0.1, "_audioSource": "./Glass", "_soundEffectName": "GlassSings" }] }] } } },
+        "children": [{ "name": "Glass", "position": [0, 1, 1] }] })");
+    const auto singing = [] {
+        return std::ranges::count_if(SoundEffectSystem::instance()->channelList(),
+                                     [](const Ref<SoundChannel>& channel) {
+                                         return channel->isPlaying() && channel->sound()->_name.value() == "GlassSings";
+                                     });
+    };
+    Boot("Hall");
+    ASSERT_EQ(singing(), 1);
+    Travel("Frontend");
+    EXPECT_EQ(singing(), 0);
 }
 
 TEST_F(ShippedSound, EachLevelSetsTheMixAfreshAndTheHarbourWakesSlowly)
