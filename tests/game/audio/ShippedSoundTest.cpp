@@ -130,6 +130,27 @@ TEST_F(ShippedSound, ALoopThatALevelLeftPlayingEndsWithTheLevel)
     EXPECT_EQ(singing(), 0);
 }
 
+TEST_F(ShippedSound, AParameterThatALevelsScriptSetGoesBackWithTheLevel)
+{
+    // Whether the script holds at its end or stops there.
+    for (const char* wrap : {"Hold", "Stop"}) {
+        SCOPED_TRACE(wrap);
+        ShipBundle("Hall", fmt::format(R"({{ "name": "Script", "components": {{ "PlayableDirector": {{
+            "playOnEnable": true, "wrapMode": "{}", "timeline": {{ "type": "TimelineAsset", "duration": 1, "tracks": [{{
+                "type": "FlowControlTrack", "name": "Mix", "clips": [{{ "type": "AudioMixerAsset", "start": 0,
+                    "duration": 0.5, "_mixer": "common/audio/Mixer", "_parameterName": "HealthTreble",
+                    "_mixerCurve": [[0, -24], [1, -24]] }}] }}] }} }} }} }})",
+                                       wrap));
+        Boot("Hall");
+        const auto mixer = Assets::Load<AudioMixer>("common/audio/Mixer");
+        StepSeconds(1.5f);
+        ASSERT_EQ(mixer->GetFloat("HealthTreble"), -24);
+        Travel("Frontend");
+        EXPECT_EQ(mixer->GetFloat("HealthTreble"), 0);
+        Quit();
+    }
+}
+
 TEST_F(ShippedSound, EachLevelSetsTheMixAfreshAndTheHarbourWakesSlowly)
 {
     Boot("Vault");
