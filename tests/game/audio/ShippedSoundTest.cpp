@@ -94,6 +94,31 @@ TEST_F(ShippedSound, EachPlaceHasItsMusicAndNothingClips)
     }
 }
 
+TEST_F(ShippedSound, ALevelWithoutMusicOfItsOwnIsQuietHoweverThePlayerComesToIt)
+{
+    const auto players = [] {
+        int count = 0;
+        for (const Object& child : MusicSystem::instance()->object().children())
+            count += child.GetComponent<MusicPlayer>() != nullptr;
+        return count;
+    };
+    Boot();
+    StepSeconds(2);
+    ASSERT_EQ(players(), 1) << "the title has its music";
+    // Continued from the title, and reached from the level before it.
+    for (const char* from : {"", "Pumphouse"}) {
+        SCOPED_TRACE(from);
+        if (*from) {
+            Travel(from);
+            StepSeconds(2);
+            ASSERT_EQ(players(), 1);
+        }
+        Travel("Foundry");
+        StepSeconds(2);
+        EXPECT_EQ(players(), 0);
+    }
+}
+
 TEST_F(ShippedSound, TheTideBellIsGreetedWithASting)
 {
     Boot("Harbour");

@@ -4,6 +4,7 @@
 #include "engine/data/Project.h"
 #include "engine/data/Template.h"
 #include "engine/render/ShaderCollection.h"
+#include "game/audio/music/MusicSystem.h"
 #include "game/core/checkpoints/StageCheckpoint.h"
 #include "game/core/components/CameraHelper.h"
 #include "game/core/loading/BundledSceneLoader.h"
@@ -53,6 +54,10 @@ void ResetGameWideState()
         hands->ClearOverride();
     if (DialogueSystem* dialogue = DialogueSystem::instance())
         dialogue->StopAll();
+    // As a jump to a checkpoint does: a level without music of its own would play on whatever the title or the level
+    // before it left playing.
+    if (MusicSystem* music = MusicSystem::instance())
+        music->Reset();
     if (DebugDisplay* display = DebugDisplay::instance())
         display->Hide();
     if (PauseMenuManager* menu = FindComponent<PauseMenuManager>())
