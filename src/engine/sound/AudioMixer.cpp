@@ -72,6 +72,14 @@ bool AudioMixer::SetFloat(std::string_view name, float value)
     return found != _exposed.end();
 }
 
+bool AudioMixer::ClearFloat(std::string_view name)
+{
+    const auto found = _exposed.find(name);
+    if (found != _exposed.end())
+        found->second->forced.reset();
+    return found != _exposed.end();
+}
+
 AudioMixer::Group& AudioMixer::GroupNamed(std::string_view name)
 {
     const auto found = std::ranges::find(_groups, name, &Group::name);

@@ -29,6 +29,10 @@ public:
     /// False if no parameter is exposed under that name. From then on, snapshots leave the parameter alone.
     bool SetFloat(std::string_view name, float value);
 
+    /// Gives the parameter back to the snapshots, from wherever the one that was taken last has got to. False as
+    /// SetFloat.
+    bool ClearFloat(std::string_view name);
+
     void OnLoaded() override;
 
 private:

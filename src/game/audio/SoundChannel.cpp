@@ -99,6 +99,10 @@ void SoundChannel::OnFrame()
 {
     if (_sound && _sound->_followSource && _location)
         transform().setPosition(_location->TransformPoint(_sound->_sourceOffset));
+    // A loop is stopped at its place by whatever started it. Once that place has gone, as with the level that it was
+    // in, nothing could stop it: it would go on over the title and every level after.
+    if (_sound && !_location)
+        StopIfLooping();
     if (!isPlaying())
         ReleaseChannel();
 }

@@ -171,6 +171,9 @@ TEST_F(Sound, PassesThroughTheMixerAndTheListener)
 
     mixer->SetFloat("Main", -80);
     EXPECT_EQ(Hear().both(), 0);
+    EXPECT_TRUE(mixer->ClearFloat("Main"));
+    EXPECT_FALSE(mixer->ClearFloat("Loudness"));
+    EXPECT_NEAR(Hear().both() / full, 0.25f, 0.01f) << "the snapshot has it again";
 }
 
 TEST_F(Sound, EffectsAreHeardUnlessBypassed)

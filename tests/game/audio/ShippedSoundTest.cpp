@@ -3,6 +3,7 @@
 #include "engine/sound/AudioMixer.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "game/audio/SoundEffectGroupData.h"
+#include "game/audio/SoundEffectSystem.h"
 #include "game/audio/music/MusicSystem.h"
 #include "game/core/state/GameState.h"
 #include "support/GameTest.h"
@@ -93,6 +94,31 @@ TEST_F(ShippedSound, EachPlaceHasItsMusicAndNothingClips)
     }
 }
 
+TEST_F(ShippedSound, ALevelWithoutMusicOfItsOwnIsQuietHoweverThePlayerComesToIt)
+{
+    const auto players = [] {
+        int count = 0;
+        for (const Object& child : MusicSystem::instance()->object().children())
+            count += child.GetComponent<MusicPlayer>() != nullptr;
+        return count;
+    };
+    Boot();
+    StepSeconds(2);
+    ASSERT_EQ(players(), 1) << "the title has its music";
+    // Continued from the title, and reached from the level before it.
+    for (const char* from : {"", "Pumphouse"}) {
+        SCOPED_TRACE(from);
+        if (*from) {
+            Travel(from);
+            StepSeconds(2);
+            ASSERT_EQ(players(), 1);
+        }
+        Travel("Foundry");
+        StepSeconds(2);
+        EXPECT_EQ(players(), 0);
+    }
+}
+
 TEST_F(ShippedSound, TheTideBellIsGreetedWithASting)
 {
     Boot("Harbour");
@@ -108,6 +134,46 @@ TEST_F(ShippedSound, TheTideBellIsGreetedWithASting)
     StepSeconds(1.2f);
     EXPECT_EQ(stings(), 1);
     EXPECT_NE(MusicSystem::instance()->currentPlayer(), nullptr);
+}
+
+TEST_F(ShippedSound, ALoopThatALevelLeftPlayingEndsWithTheLevel)
+{
+    ShipBundle("Hall", R"({ "name": "Script", "components": { "PlayableDirector": { "playOnEnable": true,
+        "wrapMode": "Hold", "timeline": { "type": "TimelineAsset", "duration": 1, "tracks": [{
+            "type": "FlowControlTrack", "name": "Effects", "clips": [{ "type": "SoundEffectAsset", "start": 0,
+                "duration": 0.1, "_audioSource": "./Glass", "_soundEffectName": "GlassSings" }] }] } } },
+        "children": [{ "name": "Glass", "position": [0, 1, 1] }] })");
+    const auto singing = [] {
+        return std::ranges::count_if(SoundEffectSystem::instance()->channelList(),
+                                     [](const Ref<SoundChannel>& channel) {
+                                         return channel->isPlaying() && channel->sound()->_name.value() == "GlassSings";
+                                     });
+    };
+    Boot("Hall");
+    ASSERT_EQ(singing(), 1);
+    Travel("Frontend");
+    EXPECT_EQ(singing(), 0);
+}
+
+TEST_F(ShippedSound, AParameterThatALevelsScriptSetGoesBackWithTheLevel)
+{
+    // Whether the script holds at its end or stops there.
+    for (const char* wrap : {"Hold", "Stop"}) {
+        SCOPED_TRACE(wrap);
+        ShipBundle("Hall", fmt::format(R"({{ "name": "Script", "components": {{ "PlayableDirector": {{
+            "playOnEnable": true, "wrapMode": "{}", "timeline": {{ "type": "TimelineAsset", "duration": 1, "tracks": [{{
+                "type": "FlowControlTrack", "name": "Mix", "clips": [{{ "type": "AudioMixerAsset", "start": 0,
+                    "duration": 0.5, "_mixer": "common/audio/Mixer", "_parameterName": "HealthTreble",
+                    "_mixerCurve": [[0, -24], [1, -24]] }}] }}] }} }} }} }})",
+                                       wrap));
+        Boot("Hall");
+        const auto mixer = Assets::Load<AudioMixer>("common/audio/Mixer");
+        StepSeconds(1.5f);
+        ASSERT_EQ(mixer->GetFloat("HealthTreble"), -24);
+        Travel("Frontend");
+        EXPECT_EQ(mixer->GetFloat("HealthTreble"), 0);
+        Quit();
+    }
 }
 
 TEST_F(ShippedSound, EachLevelSetsTheMixAfreshAndTheHarbourWakesSlowly)

@@ -1,6 +1,7 @@
 #include "engine/data/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
+#include "engine/render/lighting/Environment.h"
 #include "engine/ui/Image.h"
 #include "game/core/checkpoints/StageCheckpoint.h"
 #include "game/core/loading/LoadGameScene.h"
@@ -149,6 +150,38 @@ TEST_F(Loading, ALevelThatDrawsNearLeavesTheNextOneTheRigsView)
     ASSERT_TRUE(StepUntil([] { return Camera::Main()->farClip == 20; }, 2)) << "the cellar is drawn near";
     Travel("Frontend");
     EXPECT_EQ(Camera::Main()->farClip, rigs);
+}
+
+TEST_F(Loading, ALevelThatClearsToAColourLeavesTheNextOneTheRigsSky)
+{
+    ShipBundle("Plain", R"({ "name": "Script", "components": { "PlayableDirector": { "playOnEnable": true,
+        "wrapMode": "Hold", "timeline": { "type": "TimelineAsset", "duration": 1, "tracks": [{
+            "type": "FlowControlTrack", "name": "Sky", "clips": [{ "type": "RenderingSettingsAsset", "start": 0,
+                "duration": 0.5, "_setSkyboxMaterial": true, "_skyboxType": "Colour",
+                "_skyboxClearColour": "#203040" }] }] } } } })");
+    Boot();
+    const auto [clear, background] = std::pair(Camera::Main()->clear, Camera::Main()->background);
+    Travel("Plain");
+    ASSERT_TRUE(StepUntil([] { return Camera::Main()->clear == Camera::Clear::Colour; }, 2)) << "the level is plain";
+    Travel("Frontend");
+    EXPECT_EQ(Camera::Main()->clear, clear);
+    EXPECT_EQ(Camera::Main()->background, background);
+}
+
+TEST_F(Loading, ALevelWithoutASkyOfItsOwnStartsClearOfTheFogOfTheLastOne)
+{
+    ShipBundle("Misty", R"({ "name": "Script", "components": { "PlayableDirector": { "playOnEnable": true,
+        "wrapMode": "Hold", "timeline": { "type": "TimelineAsset", "duration": 1, "tracks": [{
+            "type": "FlowControlTrack", "name": "Air", "clips": [{ "type": "RenderingSettingsAsset", "start": 0,
+                "duration": 0.5, "_setFogSettings": true, "_fogEnable": true, "_fogEnd": 12,
+                "_fogBlend": [[0, 1], [1, 1]] }] }] } } } })");
+    ShipBundle("Far");
+    Boot();
+    Travel("Misty");
+    ASSERT_TRUE(StepUntil([] { return Environment::Current().fog.enabled; }, 2)) << "the level is misty";
+    Travel("Far");
+    EXPECT_FALSE(Environment::Current().fog.enabled);
+    EXPECT_EQ(Environment::Current().fog.end, Environment::Fog().end);
 }
 
 TEST_F(Loading, LetsTheDebugMenuChooseALevel)

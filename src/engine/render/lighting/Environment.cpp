@@ -8,7 +8,14 @@
 namespace qel {
 namespace {
 
-PerRun<Environment> plainEnvironment;
+/// What a scene without an environment of its own is lit by. Each such scene starts with it plain, whatever was made of
+/// it while another was active.
+struct Plain {
+    Ref<Scene> scene;
+    std::unique_ptr<Environment> environment;
+};
+
+PerRun<Plain> plain;
 
 }
 
@@ -32,12 +39,19 @@ void Environment::Describe(TypeBuilder<Environment>& type)
 
 Environment& Environment::Current()
 {
-    Environment* current = &*plainEnvironment;
+    Scene& active = Scenes::Get().active();
+    Environment* current = nullptr;
     Stage::Get().environments.ForEach([&](Environment& environment) {
-        if (environment.object().scene() == &Scenes::Get().active())
+        if (environment.object().scene() == &active)
             current = &environment;
     });
-    return *current;
+    if (current)
+        return *current;
+    if (!plain->environment || plain->scene.get() != &active) {
+        plain->environment = std::make_unique<Environment>();
+        plain->scene = active;
+    }
+    return *plain->environment;
 }
 
 void Environment::OnEnable()

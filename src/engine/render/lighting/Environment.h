@@ -21,7 +21,8 @@ public:
         float end = 100;
     };
 
-    /// The active scene's or, if that has none, a plain one that is in no scene.
+    /// The active scene's or, if that has none, a plain one that is in no scene. What is made of that lasts only while
+    /// its scene is the active one: the next scene without an environment starts with it plain.
     static Environment& Current();
 
     void OnEnable() override;

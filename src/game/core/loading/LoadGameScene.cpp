@@ -4,6 +4,7 @@
 #include "engine/data/Project.h"
 #include "engine/data/Template.h"
 #include "engine/render/ShaderCollection.h"
+#include "game/audio/music/MusicSystem.h"
 #include "game/core/checkpoints/StageCheckpoint.h"
 #include "game/core/components/CameraHelper.h"
 #include "game/core/loading/BundledSceneLoader.h"
@@ -53,6 +54,10 @@ void ResetGameWideState()
         hands->ClearOverride();
     if (DialogueSystem* dialogue = DialogueSystem::instance())
         dialogue->StopAll();
+    // As a jump to a checkpoint does: a level without music of its own would play on whatever the title or the level
+    // before it left playing.
+    if (MusicSystem* music = MusicSystem::instance())
+        music->Reset();
     if (DebugDisplay* display = DebugDisplay::instance())
         display->Hide();
     if (PauseMenuManager* menu = FindComponent<PauseMenuManager>())
@@ -107,7 +112,7 @@ void LoadGameScene::OnCreate()
 void LoadGameScene::OnFirstFrame()
 {
     if (const Camera* camera = CameraHelper::GetMainCamera())
-        _farClip = camera->farClip;
+        _rigView = View{camera->farClip, camera->clear, camera->background};
     for (const Scene& open : Scenes::Get().loaded()) {
         if (open.name() != COMMON_SCENE_NAME && open.name() != LoadCommonScene::kBootSceneName) {
             _loadedScene = _sceneName = open.name();
@@ -195,9 +200,13 @@ Routine LoadGameScene::Load(std::string sceneName, FinishedCallback callback, Ro
         co_await unloading;
     }
     ResetGameWideState();
-    // A level draws its rooms as near as it likes; the next one sees as far as the rig does.
-    if (Camera* camera = CameraHelper::GetMainCamera(); camera && _farClip)
-        camera->farClip = *_farClip;
+    // A level draws its rooms as near as it likes, and may clear to a colour in place of the sky; the next one sees as
+    // far as the rig does, and its sky.
+    if (Camera* camera = CameraHelper::GetMainCamera(); camera && _rigView) {
+        camera->farClip = _rigView->farClip;
+        camera->clear = _rigView->clear;
+        camera->background = _rigView->background;
+    }
 
     co_await LoadLevel(withLoadingScreen);
     if (_async->failed()) {

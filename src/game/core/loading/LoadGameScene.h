@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/PerRun.h"
@@ -77,7 +78,13 @@ private:
     std::string _loadedScene;
     int _loadedSceneIdx = 0;
     Ref<Scene> _scene;
-    std::optional<float> _farClip;  ///< The main camera's far plane as the rig has it, before a level changes it.
+    /// What of the main camera a level may change, as the rig has it before any level does.
+    struct View {
+        float farClip = 0;
+        Camera::Clear clear = Camera::Clear::Sky;
+        Colour background;
+    };
+    std::optional<View> _rigView;
 
     RoutineHandle _lastLoad;
     std::string _loadingSceneName;

@@ -48,12 +48,28 @@ void AudioMixerBehaviour::OnBehaviourEnter(const PlayableFrame&)
     if (!value)
         return Log::Error("Couldn't find exposed mixer value '{}' in AudioMixerBehaviour!", _parameterName);
     _initialMixerValue = _mode == AudioMixerAsset::Mode::Absolute ? 0 : *value;
+    director().object().GetOrAddComponent<MixerParameterRelease>().Hold(_mixer, _parameterName);
 }
 
 void AudioMixerBehaviour::Set(float value) const
 {
     if (_mixer)
         _mixer->SetFloat(_parameterName, value + _initialMixerValue);
+}
+
+void MixerParameterRelease::Hold(const AudioMixerPtr& mixer, const std::string& parameterName)
+{
+    if (!std::ranges::count(_held, std::pair(mixer, parameterName)))
+        _held.emplace_back(mixer, parameterName);
+}
+
+void MixerParameterRelease::OnDestroy()
+{
+    // Only the level's going takes them back: within it, what its script set holds.
+    if (const Scene* level = object().scene(); level && level->isLoaded())
+        return;
+    for (const auto& [mixer, parameterName] : _held)
+        mixer->ClearFloat(parameterName);
 }
 
 void AudioMixerSnapshotAsset::Describe(TypeBuilder<AudioMixerSnapshotAsset>& type)

@@ -42,6 +42,21 @@ class AudioMixerBehaviour final : public TimelineBehaviour<AudioMixerAsset> {
     float _initialMixerValue = 0;
 };
 
+/// Gives the mixers' parameters that the scripts on its object have set back to their snapshots when its level goes.
+/// The mixers outlive the level, and a parameter once set is no snapshot's any more: the title and every level after
+/// would sound as the script left it.
+class MixerParameterRelease final : public Component {
+public:
+    static void Describe(TypeBuilder<MixerParameterRelease>&) {}
+
+    void Hold(const AudioMixerPtr& mixer, const std::string& parameterName);
+
+    void OnDestroy() override;
+
+private:
+    std::vector<std::pair<AudioMixerPtr, std::string>> _held;
+};
+
 /// Takes a mixer to one of its snapshots.
 struct AudioMixerSnapshotAsset final : TimelineAssetBase<AudioMixerSnapshotBehaviour> {
     enum class Mode { Instant, FadeInOverBlock, FadeInOverTime };

@@ -14,7 +14,8 @@ namespace qel {
 void RegisterPresentationClips(Types& types)
 {
     types.Add<DialogueAsset, HintAsset>();
-    types.Add<FadeAsset, AudioMixerAsset, AudioMixerSnapshotAsset, SoundEffectAsset, HapticsAsset, VideoPlayerAsset>();
+    types.Add<FadeAsset, AudioMixerAsset, MixerParameterRelease, AudioMixerSnapshotAsset, SoundEffectAsset,
+              HapticsAsset, VideoPlayerAsset>();
     types.Add<RenderingSettingsAsset, SkyboxMaterialPropertyAsset, CullingZoneAsset, QuestCullingAsset>();
 }
 
