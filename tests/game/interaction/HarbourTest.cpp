@@ -52,8 +52,15 @@ TEST_F(Harbour, TheWorkshopWaitsForEachStepAndOpensTheWayToThePumphouse)
              player.Release(ControllerButton::Grip);
              workshop.WorkTarget();
          }},
-        // The code is found once it is seen, which it is before the drawer is all the way out.
-        {"Code read", [&] { workshop.OpenDrawer(0.22f); }},
+        // The code is found once it is seen, which it is before the drawer is all the way out, and not through it.
+        {"Code read",
+         [&] {
+             workshop.Approach("Cabinet", 0.8f);
+             player.LookAt(workshop.At("Cabinet/Drawer/Contents"));
+             player.Wait(1);
+             EXPECT_TRUE(WaitsAt("Code read")) << "read through the shut drawer";
+             workshop.OpenDrawer(0.25f);
+         }},
         {"Safe opened",
          [&] {
              player.LookAt(workshop.At("Safe/Door/Button"));
