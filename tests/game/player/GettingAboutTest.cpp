@@ -725,5 +725,15 @@ TEST_F(GettingAboutAtADesk, TheShipsBellIsRungAtTheEndWithTheWheel)
     EXPECT_TRUE(bell.isPlaying()) << "the bell never rang";
 }
 
+TEST_F(GettingAboutAtADesk, SeesFromAStandingHeightWhicheverPlayPositionIsChosen)
+{
+    // A desk player sits, and may well say so; the desk's eyes are a standing player's all the same.
+    const float standing = eyes().y;
+    Choose("PlayPositionSetting", 0);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(eyes().y, standing, 0.01f);
+    EXPECT_NEAR(PositionOf("Lantern stand/Post").y, 0.9f, 0.001f) << "it is raised as for a seated reach";
+}
+
 }
 }

@@ -1,14 +1,18 @@
 #include "game/player/comfort/PlayPosition.h"
 
 #include "game/player/VaskBodyPhysics.h"
+#include "toolkit/rig/PlayerRig.h"
 #include "toolkit/rig/SDK_PlayStationVRInput.h"
 
 namespace qel {
 namespace {
 
+/// A desk's view is at a standing player's eyes already, however its player sits: lifting it as for a seated body
+/// would put the eyes a seated offset above a standing head, and level objects raised for a seated reach would stand
+/// too high for it.
 bool IsSeated()
 {
-    return ReadSetting("PlayPositionSetting", 1) == 0;
+    return ReadSetting("PlayPositionSetting", 1) == 0 && PlayerRig::controllerType() != ControllerType::Desk;
 }
 
 void SetLocalHeight(const Ref<Transform>& transform, float height)
