@@ -8,6 +8,13 @@ std::vector<Road::Leg> HarbourLegs()
     return {
         {"Harbour/Start",
          [](Road& road) {
+             // A newcomer looks about the quay first, and the tide bell at its end rings as they come near.
+             ASSERT_TRUE(road.player.WalkTo({0.5f, 0, 20}));
+             road.ReachCheckpoint("Harbour/SeaGate", 10);
+         }},
+        {"Harbour/SeaGate",
+         [](Road& road) {
+             ASSERT_TRUE(road.player.WalkTo({1.5f, 0, 4}));
              const Workshop workshop(road.player);
              ASSERT_NO_FATAL_FAILURE(workshop.PullTool());
              road.player.Wait(1);

@@ -1,7 +1,9 @@
 #include "Road.h"
+#include "support/Workshop.h"
 
 #include "engine/sound/AudioClip.h"
 #include "engine/sound/AudioSource.h"
+#include "game/core/state/GameState.h"
 #include "game/effects/video/VaskVideoPlayer.h"
 #include "game/text/hints/HintSystem.h"
 
@@ -32,6 +34,23 @@ TEST_F(Harbour, TheWorkshopIsPlayedFromTheQuayToThePumphouseWithAContinueAtEachC
     Boot("Harbour");
     PlayWithContinues(HarbourLegs());
     EXPECT_EQ(QuitAndContinue(), "Pumphouse/Start");
+}
+
+TEST_F(Harbour, TheTideBellRungAfterTheWorkshopIsBegunKeepsTheWorkshopsCheckpoint)
+{
+    Boot("Harbour");
+    const Workshop workshop(player);
+    ASSERT_NO_FATAL_FAILURE(workshop.PullTool());
+    player.Wait(1);
+    workshop.HolsterTool();
+    ReachCheckpoint("Harbour/Workbench", 10);
+
+    ASSERT_TRUE(player.WalkTo({1.5f, 0, 4}));
+    ASSERT_TRUE(player.WalkTo({0.5f, 0, 20}));
+    ASSERT_TRUE(StepUntil([] { return GameState::instance()->Get("TideBellRung", false).flag(); }, 10));
+    player.Wait(6);
+    EXPECT_EQ(checkpoint(), "Harbour/Workbench");
+    EXPECT_EQ(QuitAndContinue(), "Harbour/Workbench") << "the tool is back in its rack";
 }
 
 TEST_F(Harbour, TheChartRoomPlaysTheEndingAndGoesBackToTheTitle)
