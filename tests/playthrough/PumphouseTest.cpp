@@ -40,6 +40,25 @@ TEST_F(PumphouseStretch, IsPlayedToTheFoundryAndContinuesAtEachCheckpointAsItWas
     EXPECT_EQ(checkpoint(), "Foundry/Start");
 }
 
+TEST_F(PumphouseStretch, ACrossedFloorGridStaysCrossedWhenItIsWalkedOnAgainAfterAContinue)
+{
+    const std::vector<Leg> legs = PumphouseLegs();
+    for (const size_t played : {2u, 3u}) {
+        Boot("Pumphouse");
+        for (size_t leg = 0; leg < played; ++leg)
+            ASSERT_NO_FATAL_FAILURE(legs[leg].play(*this)) << "on the way from " << legs[leg].from;
+        ASSERT_EQ(QuitAndContinue(), legs[played].from);
+
+        // Back across it by a tile off the path.
+        ASSERT_TRUE(player.WalkTo(Horizontal(Find("Floor grid/Tile A4").transform().position()), 10));
+        player.Wait(0.5f);
+        EXPECT_TRUE(Find("Floor grid/Tile B4/Lit").isActiveInHierarchy())
+            << "the path went dark at " << legs[played].from;
+        EXPECT_FALSE(Find("Floor grid/Fail lamp/Lit").isActiveInHierarchy()) << legs[played].from;
+        Quit();
+    }
+}
+
 TEST_F(PumphouseStretch, ThePumpsStartWithARumbleInTheHandsAndAVentOnceTheStationWorks)
 {
     Boot("Pumphouse");
