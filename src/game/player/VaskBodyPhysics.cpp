@@ -91,10 +91,14 @@ Routine VaskBodyPhysics::SetHandlersLater()
 void VaskBodyPhysics::OnPhysicsStep()
 {
     // Between a level's going and its checkpoint's placement there is nothing to stand on, and nowhere to fall to.
+    // Nor is there anything to touch: the next level's zones and tiles would find the body where the last one left it.
     LoadGameScene* loader = LoadGameScene::instance();
     if (const bool held = loader && (loader->isBusy() || !loader->scene()); held != _heldForLoad) {
         _heldForLoad = held;
         ApplyGravity();
+        for (CapsuleCollider* own : {bodyCollider(), footCollider()})
+            if (own)
+                own->setEnabled(!held);
     }
     BodyPhysics::OnPhysicsStep();
 }

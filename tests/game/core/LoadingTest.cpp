@@ -184,6 +184,26 @@ TEST_F(Loading, ALevelWithoutASkyOfItsOwnStartsClearOfTheFogOfTheLastOne)
     EXPECT_EQ(Environment::Current().fog.end, Environment::Fog().end);
 }
 
+TEST_F(Loading, TheNextLevelsFloorDoesNotFeelThePlayerWhereTheLastOneLeftThem)
+{
+    // A floor tile of the next level lies where the player stood in the last one, away from its start.
+    ShipBundle("Tiled", R"({ "name": "Grid", "components": { "GridVask": { "_gridCollider": ["./Tile", "./Path"],
+        "_pathCollider": ["./Path"], "_globalFail": "./Red" } }, "children": [
+            { "name": "Red", "active": false },
+            { "name": "Tile", "position": [4, 0, 4],
+              "components": { "BoxCollider": { "trigger": true, "centre": [0, 0.2, 0], "size": [1.5, 0.4, 1.5] } } },
+            { "name": "Path", "position": [-4, 0, -4],
+              "components": { "BoxCollider": { "trigger": true, "centre": [0, 0.2, 0], "size": [1, 0.4, 1] } } }
+        ] })");
+    ShipBundle("Far");
+    Boot();
+    Travel("Far");
+    ASSERT_TRUE(player.WalkTo({4, 0, 4}));
+    Travel("Tiled");
+    player.Wait(1);
+    EXPECT_FALSE(Find("Grid/Red").isActiveSelf()) << "the grid failed the player before they were on it";
+}
+
 TEST_F(Loading, LetsTheDebugMenuChooseALevel)
 {
     Boot();
