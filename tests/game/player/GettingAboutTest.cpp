@@ -614,6 +614,24 @@ TEST_F(GettingAboutAtADesk, TheVaultsCrankIsWoundWhileThePlayerWatchesAndTheLift
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Gameobject destroyed!")));
 }
 
+TEST_F(GettingAboutAtADesk, TheSuitsWakeOnceThePlayerOnTheLiftLooksIntoTheVaultThoughALittleDown)
+{
+    // As a player arrives who looked below the middle of the screen to choose "Continue", and sees the vault's floor
+    // run to its far end in the middle of the screen, or one who looks down a little further.
+    for (const float down : {8.f, 15.f}) {
+        SCOPED_TRACE(down);
+        desk->input.mouse = {0, down * 10};
+        Step();
+        Travel("Vault", "Lift");
+        ASSERT_NEAR(PlayerRig::headset()->eulerAngles().x, down, 0.5f);
+        EXPECT_TRUE(StepUntil([&] { return Find("Statue game").isActiveInHierarchy(); }, 3));
+        desk->input.mouse = {0, -down * 10};
+        Step();
+    }
+    Quit();
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Gameobject destroyed!")));
+}
+
 TEST_F(GettingAboutAtADesk, EachNotchOfTheWheelWindsAMirrorOnByAClickTheSameWay)
 {
     Travel("Pumphouse", "Lenses");

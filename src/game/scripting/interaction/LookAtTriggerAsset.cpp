@@ -45,8 +45,10 @@ bool LookAtTriggerBehaviour::isTargetInSight() const
 {
     if (!_headset)
         return false;
-    // A zone is not in the way of the eye: neither a room's trigger nor the sphere that tells where a hand is.
-    const QueryFilter filter{.triggers = _target && _target->isTrigger() ? Triggers::Hit : Triggers::Ignore};
+    // A zone is not in the way of the eye: neither a room's trigger nor the sphere that tells where a hand is. Nor is
+    // the player's own body, nor those spheres when what is looked for is itself a zone, as the far part of a room.
+    const QueryFilter filter{.triggers = _target && _target->isTrigger() ? Triggers::Hit : Triggers::Ignore,
+                             .except = PlayerRig::playArea()};
     const auto hit = Physics::Raycast({_headset->position(), _headset->forward()}, asset()._sightDistance, filter);
     return hit && hit->collider == _target;
 }
