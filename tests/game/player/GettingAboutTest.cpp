@@ -595,8 +595,9 @@ TEST_F(GettingAboutAtADesk, TheFoundrysFightIsWonFromBehindTheFirstMould)
             Step();
             continue;
         }
-        const Object* core = nearest->object().FindChild("Core");
-        LookAt((core ? core->transform() : nearest->transform()).position(), 1);
+        // A shooter's eye, and the robot's core, are what stand out to aim at.
+        const Object* head = nearest->object().FindChild("Head");
+        LookAt((head ? *head : *nearest->object().FindChild("Core")).transform().position(), 1);
         desk->input.Press(DeskKey::Use);
         if (blaster.overheated()) {
             ++crouches;
