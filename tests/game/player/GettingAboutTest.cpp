@@ -565,12 +565,20 @@ TEST_F(GettingAboutAtADesk, TheFoundrysFightIsWonFromBehindTheFirstMould)
     ASSERT_TRUE(desk->seesHandyThing());
     Hold(DeskKey::Grab, 0);
     ASSERT_TRUE(InteractGrab::Of(Hand::Right)->grabbedObject()) << "the hand did not take the blaster";
-    // Through the gap beside the rack, and along behind the mould with an eye on the arena.
+    // Through the gap beside the rack, and along behind the mould, facing the arena.
     WalkTo({-6.4f, 0, 35.9f});
-    LookAt(PositionOf("Arena/Robot/Core"));
+    LookAt(eyes() + kForward);
     desk->input.Press(DeskKey::Right);
-    EXPECT_TRUE(StepUntil([&] { return player.feet().x > -4.6f; }, 5));
+    ASSERT_TRUE(StepUntil([&] { return eyes().x > -4.6f; }, 5));
     Hold(DeskKey::Right, 0);
+    ASSERT_NEAR(eyes().z, 35.9f, 0.2f) << "the player did not stay behind the mould";
+
+    // Crouched there, the player is out of the enemies' fire, and gets their breath back.
+    const HealthBar& self = *HealthBar::playerHealthBar();
+    desk->input.Press(DeskKey::Crouch);
+    StepSeconds(10);
+    desk->input.Release(DeskKey::Crouch);
+    EXPECT_EQ(self.hitPoints(), self.fullHitPoints()) << "the mould does not hide a crouching player";
 
     // The nearest enemy that stands is shot at until the blaster overheats, and then the player crouches behind the
     // mould until it has cooled.
@@ -578,7 +586,6 @@ TEST_F(GettingAboutAtADesk, TheFoundrysFightIsWonFromBehindTheFirstMould)
     for (std::string_view name : {"Arena/Robot", "Arena/Shooter 1", "Arena/Shooter 2"})
         enemies.emplace_back(&Find<HealthBar>(name));
     const PlayerWeaponFire& blaster = *FindComponent<PlayerWeaponFire>();
-    const HealthBar& self = *HealthBar::playerHealthBar();
     const Object& won = Find("Exit/Lamp/Clear");
     int frames = 0, crouches = 0;
     for (; !won.isActiveSelf(); ++frames) {
