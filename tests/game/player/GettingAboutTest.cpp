@@ -565,6 +565,7 @@ TEST_F(GettingAboutAtADesk, TheFoundrysFightIsWonFromBehindTheFirstMould)
     ASSERT_TRUE(desk->seesHandyThing());
     Hold(DeskKey::Grab, 0);
     ASSERT_TRUE(InteractGrab::Of(Hand::Right)->grabbedObject()) << "the hand did not take the blaster";
+
     // Through the gap beside the rack, and along behind the mould, facing the arena.
     WalkTo({-6.4f, 0, 35.9f});
     LookAt(eyes() + kForward);
