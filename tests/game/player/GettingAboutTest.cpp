@@ -555,6 +555,78 @@ TEST_F(GettingAboutAtADesk, TheBlasterIsTakenFromTheRackAndHitsWhatTheCrosshairI
     EXPECT_LT(robot.hitPoints(), before) << "four seconds of fire at the robot did not hit it";
 }
 
+TEST_F(GettingAboutAtADesk, TheFoundrysFightIsWonFromBehindTheFirstMould)
+{
+    Travel("Foundry", "Fight");
+    StepSeconds(0.5f);
+    const Vec3 rack = PositionOf("Arena/Blaster");
+    WalkTo(rack + Vec3(-0.9f, 0, -0.5f));
+    LookAt(rack);
+    ASSERT_TRUE(desk->seesHandyThing());
+    Hold(DeskKey::Grab, 0);
+    ASSERT_TRUE(InteractGrab::Of(Hand::Right)->grabbedObject()) << "the hand did not take the blaster";
+
+    // Through the gap beside the rack, and along behind the mould, facing the arena.
+    WalkTo({-6.4f, 0, 35.9f});
+    LookAt(eyes() + kForward);
+    desk->input.Press(DeskKey::Right);
+    ASSERT_TRUE(StepUntil([&] { return eyes().x > -4.6f; }, 5));
+    Hold(DeskKey::Right, 0);
+    ASSERT_NEAR(eyes().z, 35.9f, 0.2f) << "the player did not stay behind the mould";
+
+    // Crouched there, the player is out of the enemies' fire, and gets their breath back.
+    const HealthBar& self = *HealthBar::playerHealthBar();
+    desk->input.Press(DeskKey::Crouch);
+    StepSeconds(10);
+    desk->input.Release(DeskKey::Crouch);
+    EXPECT_EQ(self.hitPoints(), self.fullHitPoints()) << "the mould does not hide a crouching player";
+
+    // The nearest enemy that stands is shot at until the blaster overheats, and then the player crouches behind the
+    // mould until it has cooled.
+    std::vector<Ref<HealthBar>> enemies;
+    for (std::string_view name : {"Arena/Robot", "Arena/Shooter 1", "Arena/Shooter 2"})
+        enemies.emplace_back(&Find<HealthBar>(name));
+    const PlayerWeaponFire& blaster = *FindComponent<PlayerWeaponFire>();
+    const Object& won = Find("Exit/Lamp/Clear");
+    int frames = 0, crouches = 0;
+    for (; !won.isActiveSelf(); ++frames) {
+        ASSERT_TRUE(self.alive()) << "the player died after " << frames / 72 << " seconds of the fight";
+        ASSERT_LT(frames, 180 * 72) << "enemies still stand after three minutes";
+        const HealthBar* nearest = nullptr;
+        for (const Ref<HealthBar>& bar : enemies)
+            if (bar && !bar->dead() &&
+                (!nearest ||
+                 Distance(bar->transform().position(), eyes()) < Distance(nearest->transform().position(), eyes())))
+                nearest = bar.get();
+        if (!nearest) {
+            desk->input.Release(DeskKey::Use);
+            Step();
+            continue;
+        }
+        // A shooter's eye, and the robot's core, are what stand out to aim at.
+        const Object* head = nearest->object().FindChild("Head");
+        LookAt((head ? *head : *nearest->object().FindChild("Core")).transform().position(), 1);
+        desk->input.Press(DeskKey::Use);
+        if (blaster.overheated()) {
+            ++crouches;
+            desk->input.Release(DeskKey::Use);
+            desk->input.Press(DeskKey::Crouch);
+            while (blaster.overheated()) {
+                ASSERT_TRUE(self.alive()) << "the player died crouching behind the mould";
+                Step();
+                ++frames;
+            }
+            desk->input.Release(DeskKey::Crouch);
+        }
+    }
+    desk->input.Release(DeskKey::Use);
+    EXPECT_EQ(std::ranges::count_if(enemies, [](const Ref<HealthBar>& bar) { return bar && !bar->dead(); }), 0)
+        << "the way out opened while an enemy still stood";
+    EXPECT_GT(crouches, 0) << "the blaster never overheated";
+    RecordProperty("seconds", frames / 72);
+    RecordProperty("crouches", crouches);
+}
+
 TEST_F(GettingAboutAtADesk, TheMemoryGameIsWonByDraggingItsLeversUp)
 {
     // The game begins where the player stands at its checkpoint, with the board in front.

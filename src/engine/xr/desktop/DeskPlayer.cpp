@@ -10,7 +10,8 @@ constexpr float kLookDegreesPerCount = 0.1f;
 constexpr float kWristDegreesPerCount = 0.15f;
 constexpr Vec2 kHandLookLimit(50, 35);
 constexpr float kSteepestLook = 85;
-constexpr float kCrouchedHeight = 0.9f;
+/// As low as a squat, so that the head goes down behind waist-high cover.
+constexpr float kCrouchedHeight = 0.7f;
 constexpr float kCrouchSpeed = 4;
 
 Vec2 StickOf(const DeskInput& input, DeskKey left, DeskKey right, DeskKey down, DeskKey up)
