@@ -1,11 +1,13 @@
 #include "Road.h"
 #include "support/Workshop.h"
 
+#include "engine/render/lighting/Environment.h"
 #include "engine/sound/AudioClip.h"
 #include "engine/sound/AudioSource.h"
 #include "game/core/state/GameState.h"
 #include "game/effects/video/VaskVideoPlayer.h"
 #include "game/text/hints/HintSystem.h"
+#include "toolkit/rig/PlayerRig.h"
 
 namespace qel {
 namespace {
@@ -51,6 +53,30 @@ TEST_F(Harbour, TheTideBellRungAfterTheWorkshopIsBegunKeepsTheWorkshopsCheckpoin
     player.Wait(6);
     EXPECT_EQ(checkpoint(), "Harbour/Workbench");
     EXPECT_EQ(QuitAndContinue(), "Harbour/Workbench") << "the tool is back in its rack";
+}
+
+TEST_F(Harbour, TheChartRoomHasItsOwnAirFromTheMomentThePlayerIsBackAndNoBlinkOnTheWayIn)
+{
+    Boot();
+    Travel("Harbour", "Return");
+    player.Wait(2);
+    EXPECT_EQ(Environment::Current().fog.end, 40) << "the quay's air in the room";
+
+    // Into the room from its threshold, where the player arrives.
+    float darkest = 0;
+    const Vec3 in = player.feet() + Horizontal(PlayerRig::headset()->forward()) * 2.f;
+    for (int frame = 0; frame < 3 * 72; ++frame) {
+        player.driver().hands.left.stick = {0, 0.6f};
+        Step();
+        darkest = std::max(darkest, tint().a);
+        if (Length(Horizontal(in - player.feet())) < 0.3f)
+            break;
+    }
+    player.PushStick({}, 0);
+    player.Wait(1);
+    darkest = std::max(darkest, tint().a);
+    EXPECT_EQ(darkest, 0) << "the view blinked on the way in";
+    EXPECT_EQ(Environment::Current().fog.end, 40);
 }
 
 TEST_F(Harbour, TheChartRoomPlaysTheEndingAndGoesBackToTheTitle)
