@@ -131,6 +131,24 @@ TEST_F(Weapons, AShotHitsAZoneThroughWhatItIgnoresAndLingersHidden)
     EXPECT_THAT(FindComponents<Projectile>(), IsEmpty());
 }
 
+TEST_F(Weapons, AShotThatHurtsStrikesBrightAndOneThatDoesNotOnlyKnocks)
+{
+    StartArmed(R"(, { "name": "Wall", "template": "test/Block", "position": [-3, 1.4, 6], "scale": [2, 2, 0.2] })");
+    const auto spawned = [&](std::string_view effect) {
+        const Object* found = FindObject(std::string(effect) + "(Clone)");
+        return found && found->isActiveInHierarchy();
+    };
+    for (const auto& [at, hurts] : {std::pair(Vec3(0, 1.4f, 6), true), {Vec3(-3, 1.4f, 6), false}}) {
+        SCOPED_TRACE(hurts ? "at the target" : "at the wall");
+        player.Aim(at);
+        player.Click(ControllerButton::Trigger);
+        ASSERT_TRUE(StepUntil([&] { return spawned("Strike") || spawned("Impact"); }, 2));
+        EXPECT_EQ(spawned("Strike"), hurts);
+        EXPECT_EQ(spawned("Impact"), !hurts);
+        StepSeconds(1);
+    }
+}
+
 TEST_F(Weapons, AShotLaunchedInsideAZoneHitsItAtOnce)
 {
     StartArmed();
