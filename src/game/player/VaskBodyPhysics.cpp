@@ -10,6 +10,7 @@
 #include "game/core/loading/LoadGameScene.h"
 #include "game/player/locomotion/WalkSpeedModifier.h"
 #include "toolkit/grab/DRELK_InteractableObject.h"
+#include "toolkit/rig/PlayerRig.h"
 
 namespace qel {
 namespace {
@@ -91,14 +92,11 @@ Routine VaskBodyPhysics::SetHandlersLater()
 void VaskBodyPhysics::OnPhysicsStep()
 {
     // Between a level's going and its checkpoint's placement there is nothing to stand on, and nowhere to fall to.
-    // Nor is there anything to touch: the next level's zones and tiles would find the body where the last one left it.
     LoadGameScene* loader = LoadGameScene::instance();
     if (const bool held = loader && (loader->isBusy() || !loader->scene()); held != _heldForLoad) {
         _heldForLoad = held;
         ApplyGravity();
-        for (CapsuleCollider* own : {bodyCollider(), footCollider()})
-            if (own)
-                own->setEnabled(!held);
+        SetUntouchable(held);
     }
     BodyPhysics::OnPhysicsStep();
 }
@@ -107,6 +105,23 @@ void VaskBodyPhysics::SetGravity(bool on)
 {
     _hasGravity = on;
     ApplyGravity();
+}
+
+void VaskBodyPhysics::SetUntouchable(bool untouchable)
+{
+    // Nor is there anything to touch: the next level's zones, tiles and doors would find the body and the hands
+    // where the last one left them.
+    if (untouchable && PlayerRig::playArea()) {
+        for (Collider* own : PlayerRig::playArea()->object().GetComponentsInChildren<Collider>())
+            if (own->isEnabled()) {
+                own->setEnabled(false);
+                _untouchable.emplace_back(own);
+            }
+    } else if (!untouchable) {
+        for (const Ref<Collider>& own : std::exchange(_untouchable, {}))
+            if (own)
+                own->setEnabled(true);
+    }
 }
 
 void VaskBodyPhysics::ApplyGravity() const

@@ -47,13 +47,15 @@ private:
     Routine PauseWalking();
     void SetGravity(bool on);
     void ApplyGravity() const;
+    void SetUntouchable(bool untouchable);
     void SetWalkMultiplier(float multiplier) const;
 
     Ref<WalkSpeedModifier> walkSpeedModifier;
     float _colliderLeashLength = 0.3f;  ///< How far the head may move forward before the body follows, in metres.
     bool _insideKorvel = false;
-    bool _hasGravity = true;    ///< Unless a physics wait holds it.
-    bool _heldForLoad = false;  ///< The level under it is on its way, or has gone.
+    bool _hasGravity = true;                  ///< Unless a physics wait holds it.
+    bool _heldForLoad = false;                ///< The level under it is on its way, or has gone.
+    std::vector<Ref<Collider>> _untouchable;  ///< What of the player was switched off for the hold.
     float startWalkSpeedModifier = 1;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/render/lighting/Environment.h"
 #include "engine/ui/Image.h"
 #include "game/core/checkpoints/StageCheckpoint.h"
+#include "game/core/components/Switches.h"
 #include "game/core/loading/LoadGameScene.h"
 #include "game/core/state/GameState.h"
 #include "game/debug/DebugMenu.h"
@@ -184,24 +185,28 @@ TEST_F(Loading, ALevelWithoutASkyOfItsOwnStartsClearOfTheFogOfTheLastOne)
     EXPECT_EQ(Environment::Current().fog.end, Environment::Fog().end);
 }
 
-TEST_F(Loading, TheNextLevelsFloorDoesNotFeelThePlayerWhereTheLastOneLeftThem)
+TEST_F(Loading, TheNextLevelDoesNotFeelThePlayerWhereTheLastOneLeftThem)
 {
-    // A floor tile of the next level lies where the player stood in the last one, away from its start.
-    ShipBundle("Tiled", R"({ "name": "Grid", "components": { "GridVask": { "_gridCollider": ["./Tile", "./Path"],
+    // Where the player stood in the last level, away from the next one's start, lie a floor tile of a grid and a
+    // door's latch at the height of the hands.
+    ShipBundle("Underfoot", R"({ "name": "Grid", "components": { "GridVask": { "_gridCollider": ["./Tile", "./Path"],
         "_pathCollider": ["./Path"], "_globalFail": "./Red" } }, "children": [
             { "name": "Red", "active": false },
             { "name": "Tile", "position": [4, 0, 4],
               "components": { "BoxCollider": { "trigger": true, "centre": [0, 0.2, 0], "size": [1.5, 0.4, 1.5] } } },
             { "name": "Path", "position": [-4, 0, -4],
               "components": { "BoxCollider": { "trigger": true, "centre": [0, 0.2, 0], "size": [1, 0.4, 1] } } }
-        ] })");
+        ] },
+        { "name": "Latch", "position": [4, 1.1, 4],
+          "components": { "BoxCollider": { "trigger": true, "size": [1.6, 0.5, 1.6] }, "DoorCloseTrigger": {} } })");
     ShipBundle("Far");
     Boot();
     Travel("Far");
     ASSERT_TRUE(player.WalkTo({4, 0, 4}));
-    Travel("Tiled");
+    Travel("Underfoot");
     player.Wait(1);
     EXPECT_FALSE(Find("Grid/Red").isActiveSelf()) << "the grid failed the player before they were on it";
+    EXPECT_TRUE(Find<DoorCloseTrigger>("Latch").isEnabled()) << "a hand closed the door before it was there";
 }
 
 TEST_F(Loading, LetsTheDebugMenuChooseALevel)
