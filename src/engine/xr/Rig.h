@@ -59,6 +59,10 @@ public:
     /// cannot feel the thing catch, as a mouse's cannot, then keeps it rather than letting it fall there.
     void Refuse(Hand hand);
 
+    /// Says that the game has put the player somewhere anew, as at a checkpoint. A head that is steered, as a mouse
+    /// steers it, then looks level again; a headset's head is the player's own and stays as it is.
+    void LookLevel() { _driver->LookLevel(); }
+
     FoveationLevel foveation() const { return _foveation; }
     void setFoveation(FoveationLevel level);
 

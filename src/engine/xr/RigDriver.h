@@ -23,6 +23,9 @@ public:
     /// As Rig::Refuse says.
     virtual void Refuse(Hand) {}
 
+    /// As Rig::LookLevel says.
+    virtual void LookLevel() {}
+
     virtual void SetFoveation(FoveationLevel) {}
 };
 

@@ -688,17 +688,21 @@ TEST_F(GettingAboutAtADesk, TheVaultsCrankIsWoundWhileThePlayerWatchesAndTheLift
 
 TEST_F(GettingAboutAtADesk, TheSuitsWakeOnceThePlayerOnTheLiftLooksIntoTheVaultThoughALittleDown)
 {
-    // As a player arrives who looked below the middle of the screen to choose "Continue", and sees the vault's floor
-    // run to its far end in the middle of the screen, or one who looks down a little further.
+    // A player who steps onto the lift seeing the vault's floor run to its far end in the middle of the screen, or
+    // looking down a little further.
     for (const float down : {8.f, 15.f}) {
         SCOPED_TRACE(down);
+        Travel("Vault", "Start");
+        StageCheckpoint::JumpToSceneWithCheckpoint("Vault", "Lift", true);
+        ASSERT_TRUE(StepUntil([] {
+            const StageCheckpoint* at = StageCheckpoint::currentCheckpoint();
+            return at && at->name() == "Lift";
+        }));
         desk->input.mouse = {0, down * 10};
         Step();
-        Travel("Vault", "Lift");
+        ASSERT_FALSE(Find("Statue game").isActiveInHierarchy()) << "the look was taken before the player looked down";
         ASSERT_NEAR(PlayerRig::headset()->eulerAngles().x, down, 0.5f);
         EXPECT_TRUE(StepUntil([&] { return Find("Statue game").isActiveInHierarchy(); }, 3));
-        desk->input.mouse = {0, -down * 10};
-        Step();
     }
     Quit();
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Gameobject destroyed!")));
@@ -813,6 +817,16 @@ TEST_F(GettingAboutAtADesk, TheShipsBellIsRungAtTheEndWithTheWheel)
         StepSeconds(1);
     }
     EXPECT_TRUE(bell.isPlaying()) << "the bell never rang";
+}
+
+TEST_F(GettingAboutAtADesk, LooksLevelWhereverACheckpointPutsThePlayer)
+{
+    // As after a click low on the title's menu, or a death with the eyes on the floor.
+    desk->input.mouse = {0, 400};
+    Step();
+    ASSERT_LT(PlayerRig::headset()->forward().y, -0.5f);
+    Travel("Harbour", "Workbench");
+    EXPECT_NEAR(PlayerRig::headset()->forward().y, 0, 0.01f);
 }
 
 TEST_F(GettingAboutAtADesk, SeesFromAStandingHeightWhicheverPlayPositionIsChosen)

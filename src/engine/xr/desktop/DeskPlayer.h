@@ -12,6 +12,11 @@ public:
     void Poll(RigState& state) override;
     void Guide(Hand hand, const HeldWay& way) override { _hands[hand].Guide(way); }
     void Refuse(Hand hand) override { _hands[hand].Refuse(); }
+    void LookLevel() override
+    {
+        _look.y = 0;
+        _handLook = {};
+    }
 
     /// Whether a click would reach for something, or put what the hand holds into a socket.
     bool seesHandyThing() const { return _seesHandyThing; }

@@ -61,6 +61,7 @@ public:
     void Poll(RigState& state) override;
     void Guide(Hand hand, const HeldWay& way) override { _player.Guide(hand, way); }
     void Refuse(Hand hand) override { _player.Refuse(hand); }
+    void LookLevel() override { _player.LookLevel(); }
 
     std::span<const Eye> eyes() const override { return {&_eye, 1}; }
     PixelSize screenSize() const override { return _eye.size; }

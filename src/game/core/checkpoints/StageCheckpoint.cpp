@@ -2,6 +2,7 @@
 
 #include "engine/physics/RigidBody.h"
 #include "engine/timeline/PlayableDirector.h"
+#include "engine/xr/Rig.h"
 #include "game/audio/music/MusicSystem.h"
 #include "game/core/GlobalsManager.h"
 #include "game/core/checkpoints/TimeZoneRoot.h"
@@ -280,6 +281,7 @@ void StageCheckpoint::PlacePlayer()
         body->PerformPhysicsWait();
     if (_activeTimeZone)
         _activeTimeZone->SetActiveZone(*_activeTimeZone);
+    Rig::Get().LookLevel();
     MovePlayerToPosition(startPosition(), startTransform().rotation(), _playerAlign == PlayerAlign::PlayerForward,
                          true);
     PauseMenuManager::SetPausePlayerPosition(startPosition());
