@@ -22,10 +22,7 @@ void HeadsetCollision::OnFrame()
     if (!PlayerRig::headset())
         return End();
 
-    Physics::OverlapSphere(PlayerRig::headset()->position(), _radius, {.triggers = Triggers::Ignore}, _colliders);
-    std::erase_if(_colliders, [&](const Collider* collider) {
-        return !BodyPhysics::IsObstacle(*collider) || DRELK_PolicyList::Check(collider->object(), _policy.get());
-    });
+    FindObstacles(PlayerRig::headset()->position());
     if (_colliders.empty()) {
         _lastFree = PlayerRig::feet();
         End();
@@ -35,6 +32,22 @@ void HeadsetCollision::OnFrame()
             _entered.emplace_back(obstacle);
         collisionDetected.Raise(obstacle);
     }
+}
+
+void HeadsetCollision::FindObstacles(Vec3 head) const
+{
+    Physics::OverlapSphere(head, _radius, {.triggers = Triggers::Ignore}, _colliders);
+    std::erase_if(_colliders, [&](const Collider* collider) {
+        return !BodyPhysics::IsObstacle(*collider) || DRELK_PolicyList::Check(collider->object(), _policy.get());
+    });
+}
+
+bool HeadsetCollision::WouldBeInside(Vec3 head) const
+{
+    FindObstacles(head);
+    const bool inside = !_colliders.empty();
+    _colliders.clear();
+    return inside;
 }
 
 void HeadsetCollision::End()

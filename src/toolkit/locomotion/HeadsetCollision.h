@@ -22,16 +22,20 @@ public:
     /// The floor under the head when it was last found free.
     std::optional<Vec3> lastFree() const { return _lastFree; }
 
+    /// Whether a head at that place would be inside something, as this one is told to be.
+    bool WouldBeInside(Vec3 head) const;
+
     void OnFrame() override;
     void OnDisable() override { End(); }
 
 private:
     void End();
+    void FindObstacles(Vec3 head) const;
 
     float _radius = 0.1f;
     Ref<DRELK_PolicyList> _policy;
 
-    std::vector<Collider*> _colliders;  ///< Only kept for its memory.
+    mutable std::vector<Collider*> _colliders;  ///< Only kept for its memory.
     std::vector<Ref<Collider>> _entered;
     std::optional<Vec3> _lastFree;
 };

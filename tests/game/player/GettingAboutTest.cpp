@@ -16,6 +16,7 @@
 #include "support/Workshop.h"
 #include "toolkit/controllables/ArtificialControllable.h"
 #include "toolkit/grab/InteractGrab.h"
+#include "toolkit/locomotion/HeadsetCollision.h"
 
 namespace qel {
 namespace {
@@ -75,6 +76,27 @@ TEST_F(GettingAbout, TheQuayIsCrossedByStickAndByTeleportStandingAndSeated)
             EXPECT_THAT(player.feet(), Near(Vec3(0.5f, 0, z), 0.1f));
         }
     }
+}
+
+TEST_F(GettingAbout, AHeadLeftInAWallIsBroughtOutEvenWhereTheMiddleOfThePlayAreaIsInAnother)
+{
+    // The player stands a step aside from the middle of the play area, which a pillar now fills, and leans into a
+    // wall on the other side.
+    const Vec3 middle = PlayerRig::playArea()->position();
+    const Vec3 across = PlayerRig::playArea()->right();
+    player.MoveHeadTo(middle + across * 0.8f + kUp * 1.65f);
+    player.Wait(0.5f);
+    Load(R"({ "name": "Pillar in the middle", "template": "common/scenery/Masonry", "scale": [0.6, 3, 0.6] },
+            { "name": "Wall aside", "template": "common/scenery/Masonry", "scale": [0.5, 3, 3] })");
+    Find("Pillar in the middle").transform().setPose({middle + kUp * 1.5f, PlayerRig::playArea()->rotation()});
+    Find("Wall aside").transform().setPose({middle + across * 1.35f + kUp * 1.5f, PlayerRig::playArea()->rotation()});
+    player.MoveHeadTo(middle + across * 1.2f + kUp * 1.65f);
+    ASSERT_TRUE(StepUntil([] { return tint().a == 1; }, 3)) << "the head is not in the wall";
+
+    // The countdown runs out, and the head comes back to where it was free, not into the pillar.
+    player.Wait(6);
+    EXPECT_FALSE(FindComponent<HeadsetCollision>()->isColliding());
+    EXPECT_LT(tint().a, 1);
 }
 
 TEST_F(GettingAbout, TheTeleportArcPassesThroughWhatThePlayerCarriesButNotThroughTheWorld)

@@ -101,8 +101,16 @@ void PlayerPositionReset::OnFrame()
 
 void PlayerPositionReset::ResetToValidPosition()
 {
-    if (Transform* playArea = PlayerRig::playArea())
-        playArea->Translate(Horizontal(playArea->position() - PlayerRig::headset()->position()));
+    if (Transform* playArea = PlayerRig::playArea()) {
+        const Vec3 head = PlayerRig::headset()->position();
+        Vec3 shift = Horizontal(playArea->position() - head);
+        // The play area's middle may itself lie in a wall, when the player has walked along one a step aside from
+        // it: the head would go from one wall into another, and the view stay dark. It goes back to where it was last
+        // free instead.
+        if (headsetCollision && headsetCollision->lastFree() && headsetCollision->WouldBeInside(head + shift))
+            shift = Horizontal(*headsetCollision->lastFree() - head);
+        playArea->Translate(shift);
+    }
     _headsetBadPosition = false;
 }
 
