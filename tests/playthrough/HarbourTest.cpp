@@ -9,6 +9,8 @@
 #include "game/text/hints/HintSystem.h"
 #include "toolkit/rig/PlayerRig.h"
 
+#include <set>
+
 namespace qel {
 namespace {
 
@@ -77,6 +79,28 @@ TEST_F(Harbour, TheChartRoomHasItsOwnAirFromTheMomentThePlayerIsBackAndNoBlinkOn
     darkest = std::max(darkest, tint().a);
     EXPECT_EQ(darkest, 0) << "the view blinked on the way in";
     EXPECT_EQ(Environment::Current().fog.end, 40);
+}
+
+TEST_F(Harbour, BackFromTheVaultThePlayerIsAskedNothingOfTheWorkshopDoneLongAgo)
+{
+    Boot();
+    Travel("Harbour", "Return");
+    player.Wait(2);
+
+    // Out of the chart room onto the quay, the way the player came in.
+    const Vec3 out = player.feet() - Horizontal(PlayerRig::headset()->forward()) * 3.f;
+    player.LookAt(out + Vec3(0, 1.6f, 0));
+    player.PushStick({0, 0.8f}, 3);
+    ASSERT_THAT(HintSystem::instance()->insideZoneList(), IsEmpty()) << "out on the quay";
+
+    std::set<std::string> asked;
+    for (int second = 0; second < 90; ++second) {
+        player.Wait(1);
+        for (const HintSystem::OpenHintPtr& hint : HintSystem::instance()->openHint())
+            asked.insert(hint->hintData->name);
+    }
+    EXPECT_THAT(asked, testing::Each("Bell")) << "only the ending's own hint";
+    EXPECT_FALSE(Find("Multi-tool").isActiveInHierarchy()) << "the player took it with them";
 }
 
 TEST_F(Harbour, TheChartRoomPlaysTheEndingAndGoesBackToTheTitle)
