@@ -4,6 +4,7 @@
 #include "engine/render/lighting/Environment.h"
 #include "engine/sound/AudioClip.h"
 #include "engine/sound/AudioSource.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "game/core/state/GameState.h"
 #include "game/effects/video/VaskVideoPlayer.h"
 #include "game/text/hints/HintSystem.h"
@@ -79,6 +80,38 @@ TEST_F(Harbour, TheChartRoomHasItsOwnAirFromTheMomentThePlayerIsBackAndNoBlinkOn
     darkest = std::max(darkest, tint().a);
     EXPECT_EQ(darkest, 0) << "the view blinked on the way in";
     EXPECT_EQ(Environment::Current().fog.end, 40);
+}
+
+TEST_F(Harbour, AContinueFindsTheSeaGateLitAndTheTideBellStillOnceItHasRung)
+{
+    const std::vector<Leg> legs = HarbourLegs();
+    Boot("Harbour");
+    ASSERT_NO_FATAL_FAILURE(legs[0].play(*this));
+    ASSERT_NO_FATAL_FAILURE(legs[1].play(*this));
+    ASSERT_EQ(QuitAndContinue(), "Harbour/Workbench");
+    player.Wait(2);
+    EXPECT_TRUE(Find("Sea wall/Gate lamps").isActiveInHierarchy()) << "seen from the workshop";
+
+    // Back by the bell, which has nothing more to say: up the quay from out of its hearing, and on to it.
+    const AudioSource& bell = Find<AudioSource>("Sea wall/Bell frame/Bell");
+    ASSERT_TRUE(player.WalkTo({1.5f, 0, 4}));
+    ASSERT_TRUE(player.WalkTo({0.5f, 0, 13}));
+    player.LookAt({0.5f, 1.6f, 23});
+    bool rang = false;
+    for (int frame = 0; frame < 10 * 72 && player.feet().z < 20; ++frame) {
+        player.driver().hands.left.stick = {0, 0.6f};
+        Step();
+        rang = rang || bell.isPlaying();
+    }
+    player.PushStick({}, 0);
+    ASSERT_GE(player.feet().z, 20);
+    for (int frame = 0; frame < 6 * 72; ++frame) {
+        Step();
+        rang = rang || bell.isPlaying();
+    }
+    EXPECT_FALSE(rang);
+    EXPECT_TRUE(Find("Sea wall/Gate lamps").isActiveInHierarchy());
+    EXPECT_EQ(checkpoint(), "Harbour/Workbench");
 }
 
 TEST_F(Harbour, BackFromTheVaultThePlayerIsAskedNothingOfTheWorkshopDoneLongAgo)
