@@ -114,7 +114,7 @@ TEST_F(Harbour, AContinueFindsTheSeaGateLitAndTheTideBellStillOnceItHasRung)
     EXPECT_EQ(checkpoint(), "Harbour/Workbench");
 }
 
-TEST_F(Harbour, BackFromTheVaultThePlayerIsAskedNothingOfTheWorkshopDoneLongAgo)
+TEST_F(Harbour, BackFromTheVaultTheQuayIsAsThePlayerLeftItAndAsksNothingMore)
 {
     Boot();
     Travel("Harbour", "Return");
@@ -134,6 +134,7 @@ TEST_F(Harbour, BackFromTheVaultThePlayerIsAskedNothingOfTheWorkshopDoneLongAgo)
     }
     EXPECT_THAT(asked, testing::Each("Bell")) << "only the ending's own hint";
     EXPECT_FALSE(Find("Multi-tool").isActiveInHierarchy()) << "the player took it with them";
+    EXPECT_TRUE(Find("Sea wall/Gate lamps").isActiveInHierarchy()) << "the tide bell rang long ago";
 }
 
 TEST_F(Harbour, TheChartRoomPlaysTheEndingAndGoesBackToTheTitle)
