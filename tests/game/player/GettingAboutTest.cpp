@@ -15,6 +15,7 @@
 #include "support/MemoryGame.h"
 #include "support/Workshop.h"
 #include "toolkit/controllables/ArtificialControllable.h"
+#include "toolkit/controllables/DRELK_ArtificialRotator.h"
 #include "toolkit/grab/InteractGrab.h"
 #include "toolkit/locomotion/HeadsetCollision.h"
 
@@ -338,12 +339,13 @@ protected:
         Hold(DeskKey::Forward, 0);
     }
 
-    /// Throws a lever, as a switch is thrown: a drag upwards, of 15 degrees' look, that the hand follows.
-    void DragUp()
+    /// Throws a lever, as a switch is thrown: a drag upwards, of 15 degrees' look for ten frames, that the hand
+    /// follows.
+    void DragUp(int frames = 10)
     {
         desk->input.Press(DeskKey::Grab);
         StepSeconds(0.3f);
-        for (int frame = 0; frame < 10; ++frame) {
+        for (int frame = 0; frame < frames; ++frame) {
             desk->input.mouse = {0, -15};
             Step();
         }
@@ -649,6 +651,23 @@ TEST_F(GettingAboutAtADesk, TheFoundrysFightIsWonFromBehindTheFirstMould)
     RecordProperty("crouches", crouches);
 }
 
+TEST_F(GettingAboutAtADesk, ALeverIsThrownByOneDragWhereverItsHandleIsTaken)
+{
+    // From the pivot's end of the handle to its knob. Held near the pivot, a hand carried up with the look would pass
+    // over the pivot and bring the lever back down.
+    for (const float along : {-0.06f, -0.1f, -0.14f, -0.2f}) {
+        Travel("Harbour", "Workbench");
+        StepSeconds(0.5f);
+        const Transform& lever = Find("Workshop/Switch/Lever").transform();
+        LookAt(lever.TransformPoint({0, along, 0}));
+        ASSERT_TRUE(desk->seesHandyThing()) << along;
+        DragUp(16);
+        StepSeconds(0.5f);
+        EXPECT_EQ(lever.object().GetComponent<DRELK_ArtificialRotator>()->GetNormalizedValue(), 1) << along;
+        EXPECT_TRUE(Find("Workshop/Fuse box/Power lamp/Lit").isActiveSelf()) << along;
+    }
+}
+
 TEST_F(GettingAboutAtADesk, TheMemoryGameIsWonByDraggingItsLeversUp)
 {
     // The game begins where the player stands at its checkpoint, with the board in front.
@@ -697,10 +716,11 @@ TEST_F(GettingAboutAtADesk, TheVaultsCrankIsWoundWhileThePlayerWatchesAndTheLift
     EXPECT_LT(Angle(PlayerRig::headset()->forward(), vault - eyes()), 5) << "the player looked away from the vault";
     Hold(DeskKey::Keep, 0);
 
-    // The lever rides on the lift, and is no part of its floor.
+    // The lever rides on the lift, and is no part of its floor. Taken by the end of its handle nearest the pivot, which
+    // a hand carried up with the look would pass over.
     ASSERT_TRUE(StepUntil([&] { return Find("Lift/Platform/Ready/Green").isActiveInHierarchy(); }, 40));
     const Transform& lever = Find("Lift/Platform/Lever/Lever").transform();
-    LookAt(lever.TransformPoint({0, -0.17f, 0}));
+    LookAt(lever.TransformPoint({0, -0.06f, 0}));
     ASSERT_TRUE(desk->seesHandyThing()) << "the lift's lever is not offered to the hand";
     DragUp();
     EXPECT_TRUE(StepUntil([&] { return player.feet().y > 4; }, 20)) << "the lift never rose";

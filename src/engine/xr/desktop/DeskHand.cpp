@@ -15,6 +15,9 @@ constexpr float kTouchDepth = 0.01f;
 constexpr float kClearance = 0.1f;  ///< Between the middle of a thing that is put down and the surface.
 constexpr float kWallGap = 0.15f;   ///< Between a resting hand and a wall.
 constexpr float kArrived = 0.02f;
+/// Of a way one metre long, the least that counts as going up the screen, or across it, for a drag.
+constexpr float kLeastShownWay = 0.4f;
+constexpr float kStill = 1e-5f;  ///< A hand that the look moves less than this has not been dragged.
 constexpr float kLostDistance = 0.5f;
 constexpr float kDroppedDistance = 0.2f;  ///< From a loose thing, which stays in a hand that holds it.
 
@@ -56,7 +59,10 @@ void DeskHand::Work(const Pose& view, const Sight& sight, const DeskInput& input
     // What is kept in hand and cannot come along stays where it is while the player looks about: the wheel still winds
     // a crank that is no longer in sight.
     const bool holdsFixed = _step == Step::Keeping && _thing && !IsLoose(*_thing);
+    const Pose lastView = _view;
     _view = holdsFixed ? Pose{view.position, RotateTowards(view.rotation, _view.rotation, kHoldingSlack)} : view;
+    if (_step == Step::Dragging && _guide && _guide->perDegree > 0)
+        Drag(lastView, *_guide);
     _given = given && _step == Step::Open ? std::optional(given->nose) : std::nullopt;
     _stepTime += seconds;
     ++_framesInStep;
@@ -114,6 +120,7 @@ void DeskHand::LetGo()
     _place.reset();
     _stretched = false;
     _slideSense = 0;
+    _dragOffset.reset();
     _thing = nullptr;
     _wrist = {};
 }
@@ -259,6 +266,34 @@ void DeskHand::Slide(float notches, const HeldWay& guide)
     const float along = Clamp(ahead + notches * notch * _slideSense, -guide.room.x, guide.room.y);
     _place = from + way * along;
     _stretched = true;
+}
+
+/// A drag carries the hand with the look. Round a pivot, that can take it straight over the pivot, or along a lever
+/// rather than round it, and the lever turns back or not at all. For a thing that turns, the hand goes the way that the
+/// game shows instead: as far as the look moved it up the screen, or across it for a drag that is mostly sideways,
+/// for as little of that way as shows in that direction. A way that barely shows so, as that of a knob coming
+/// straight at the player, takes a drag up or to the right as a turn onwards. Each step starts from where the thing
+/// is held, as a notch of the wheel does, so that the hand stays on the handle as it swings round. What slides
+/// follows the hand as before: a drawer goes only along its runners anyway.
+void DeskHand::Drag(const Pose& lastView, const HeldWay& guide)
+{
+    const Vec3 from = lastView * _local.position;
+    const Vec3 wanted = _view * _local.position - from;
+    if (Length(wanted) < kStill)
+        return;
+    if (!_dragOffset) {
+        const Vec3 offset = from - guide.at;
+        _dragOffset = offset - guide.way * Dot(offset, guide.way);
+    }
+    const Vec3 seen = Inverse(_view.rotation) * wanted;
+    const Vec3 screen = _view.rotation * (std::abs(seen.y) >= std::abs(seen.x) ? kUp : kRight);
+    const float shown = Dot(guide.way, screen);
+    const float sense = std::abs(shown) < kLeastShownWay ? 1.f : Sign(shown);
+    // A thing that lags behind the hand, as one moved by physics does, keeps the lead that the hand has over it.
+    const float lead = Dot((_place ? lastView * *_place : from) - guide.at, guide.way);
+    const float along = Clamp(lead + Dot(wanted, screen) / (sense * std::max(std::abs(shown), kLeastShownWay)),
+                              -guide.room.x, guide.room.y);
+    _place = Inverse(_view) * (guide.at + *_dragOffset + guide.way * along);
 }
 
 /// The game may have refused the thing, or taken it away (to a belt, say). The hand should not stay closed on nothing.

@@ -65,6 +65,7 @@ private:
     bool isLettingGo() const;
     void Stretch(float notches);
     void Slide(float notches, const HeldWay& guide);
+    void Drag(const Pose& lastView, const HeldWay& guide);
     void MindHold(float seconds);
 
     Vec3 RestPlace() const;
@@ -88,6 +89,7 @@ private:
     float _timeApart = 0;   ///< From the thing that it thinks it holds.
     float _slideSense = 0;  ///< Which way along its guide a notch moves what it holds; 0 until the first.
     Vec3 _heldOffset;       ///< Of the hand from where it holds that, across its way, as it was at the first notch.
+    std::optional<Vec3> _dragOffset;  ///< Likewise as it was when a drag began to follow the way.
     bool _keep = false;
     bool _putDown = false;    ///< It opened because what it held was put down.
     bool _refused = false;    ///< While putting down: the place will not take the thing as it is held.
